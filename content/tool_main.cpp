@@ -1,0 +1,140 @@
+// quillory-content: builds, dumps and checks content databases.
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/check.h"
+#include "content/pdb_file.h"
+#include "content/source_text.h"
+#include "platform/text_codec.h"
+#include "store/content_store.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: quillory-content build SRC OUT.pdb     readable source to a content database\n"
+    "       quillory-content dump FILE.pdb         the readable source on standard output\n"
+    "       quillory-content record FILE.pdb K     the descrambled bytes of record K\n"
+    "       quillory-content info FILE.pdb         record count and scramble modulus\n"
+    "       quillory-content check DIR             a content folder against what the program reads\n";
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream stream(path, std::ios::binary);
+  if (!stream) return std::nullopt;
+  return std::string((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+}
+
+// Writes beside the target and renames over it, so a failed build leaves no half file.
+bool WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  const std::string temporary = path + ".part";
+  {
+    std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
+    stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!stream.flush()) return false;
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, path, error);
+  return !error;
+}
+
+int Build(const std::string& source, const std::string& output) {
+  const auto text = ReadWholeFile(source);
+  if (!text) {
+    std::fprintf(stderr, "%s: cannot be read\n", source.c_str());
+    return 1;
+  }
+  const content::ParsedSource parsed = content::ParseSource(*text, source);
+  for (const auto& error : parsed.errors) std::fprintf(stderr, "%s\n", error.Describe().c_str());
+  if (!parsed.errors.empty()) return 1;
+  if (!WriteWholeFile(output, content::EncodePdb(parsed.file))) {
+    std::fprintf(stderr, "%s: cannot be written\n", output.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int Dump(const std::string& path) {
+  const auto bytes = ReadWholeFile(path);
+  if (!bytes) {
+    std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
+    return 1;
+  }
+  std::string error;
+  const auto file = content::DecodePdb(
+      std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), error);
+  if (!file) {
+    std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+    return 1;
+  }
+  const std::string name = std::filesystem::path(path).filename().string();
+  std::cout << content::WriteSource(*file, platform::Utf8ToUtf16(name));
+  return std::cout.flush() ? 0 : 1;
+}
+
+std::unique_ptr<store::Database> Open(const std::string& path) {
+  auto db = store::OpenDatabase(path);
+  if (!db) std::fprintf(stderr, "%s: cannot be opened\n", path.c_str());
+  return db;
+}
+
+int Record(const std::string& path, const std::string& number) {
+  char* end = nullptr;
+  const long k = std::strtol(number.c_str(), &end, 10);
+  if (number.empty() || *end != '\0' || k < 1 || k > 65535) {
+    std::fprintf(stderr, "%s: not a record number\n", number.c_str());
+    return 1;
+  }
+  auto db = Open(path);
+  if (!db) return 1;
+  const auto record = store::FetchRecord(*db, static_cast<int>(k));
+  if (!record) {
+    std::fprintf(stderr, "%s: record %ld cannot be read (the file has %u records)\n", path.c_str(), k,
+                 static_cast<unsigned>(store::RecordCount(*db)));
+    return 1;
+  }
+  std::fwrite(record->data(), 1, record->size(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int Info(const std::string& path) {
+  auto db = Open(path);
+  if (!db) return 1;
+  std::printf("records %u\nmodulus %d\n", static_cast<unsigned>(store::RecordCount(*db)), store::ScrambleModulus);
+  return 0;
+}
+
+int Check(const std::string& folder) {
+  if (!std::filesystem::is_directory(folder)) {
+    std::fprintf(stderr, "%s: not a folder\n", folder.c_str());
+    return 1;
+  }
+  const content::CheckReport report = content::CheckContentFolder(folder);
+  for (const std::string& problem : report.problems) std::printf("%s\n", problem.c_str());
+  if (report.problems.empty()) {
+    std::printf("%s: every record and file the program reads is present\n", folder.c_str());
+    return 0;
+  }
+  std::printf("%zu problems\n", report.problems.size());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::string command = args.empty() ? "" : args[0];
+  if (command == "build" && args.size() == 3) return Build(args[1], args[2]);
+  if (command == "dump" && args.size() == 2) return Dump(args[1]);
+  if (command == "record" && args.size() == 3) return Record(args[1], args[2]);
+  if (command == "info" && args.size() == 2) return Info(args[1]);
+  if (command == "check" && args.size() == 2) return Check(args[1]);
+  std::fputs(kUsage, stderr);
+  return 2;
+}

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each for a bounded time.
+# usage: fuzz/run.sh [SECONDS]   (default 60 per target)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQZ_FUZZ=ON -DQZ_BENCH=OFF >/dev/null
+cmake --build build-fuzz --target fuzz_content_reader
+mkdir -p fuzz-corpus/content_reader
+# Seed with the demonstration databases so the fuzzer starts from well-formed files.
+cp -n build-fuzz/bin/*.pdb fuzz-corpus/content_reader/ 2>/dev/null || true
+build-fuzz/bin/fuzz_content_reader -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 fuzz-corpus/content_reader

@@ -1,0 +1,42 @@
+#pragma once
+// The one way the program shows a message box. The window system installs the handler
+// that draws a modal box; until then, and in tests, a handler receives what would be shown.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct ShownMessage {
+  std::u16string caption;
+  std::u16string text;
+  bool operator==(const ShownMessage&) const = default;
+};
+
+using MessageBoxHandler = std::function<void(const ShownMessage&)>;
+
+// A modal message box with an OK button and no owner.
+void ShowMessageBox(std::u16string_view text, std::u16string_view caption);
+
+// Replaces the handler and returns the one it replaced. The default handler writes
+// the message to standard error.
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
+
+// Collects every message shown while it lives, then puts the previous handler back.
+class MessageCapture {
+ public:
+  MessageCapture();
+  ~MessageCapture();
+  MessageCapture(const MessageCapture&) = delete;
+  MessageCapture& operator=(const MessageCapture&) = delete;
+  const std::vector<ShownMessage>& messages() const { return messages_; }
+  void clear() { messages_.clear(); }
+
+ private:
+  std::vector<ShownMessage> messages_;
+  MessageBoxHandler previous_;
+};
+
+}  // namespace platform
