@@ -21,7 +21,7 @@ const std::string& ScratchFile() {
     std::string pattern = "/tmp/qz-fuzz-XXXXXX";
     const int fd = mkstemp(pattern.data());
     close(fd);
-    platform::SetMessageBoxHandler([](const platform::ShownMessage&) {});
+    platform::SetMessageBoxHandler([](const platform::ShownMessage&, platform::Window) {});
     return pattern;
   }();
   return path;

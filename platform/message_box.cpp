@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 
-void WriteToStandardError(const ShownMessage& message) {
+void WriteToStandardError(const ShownMessage& message, Window) {
   std::fprintf(stderr, "%s: %s\n", Utf16ToUtf8(message.caption).c_str(),
                Utf16ToUtf8(message.text).c_str());
 }
@@ -19,8 +19,8 @@ MessageBoxHandler& CurrentHandler() {
 
 }  // namespace
 
-void ShowMessageBox(std::u16string_view text, std::u16string_view caption) {
-  CurrentHandler()(ShownMessage{std::u16string(caption), std::u16string(text)});
+void ShowMessageBox(std::u16string_view text, std::u16string_view caption, Window owner) {
+  CurrentHandler()(ShownMessage{std::u16string(caption), std::u16string(text)}, owner);
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
@@ -30,7 +30,7 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
 }
 
 MessageCapture::MessageCapture()
-    : previous_(SetMessageBoxHandler([this](const ShownMessage& m) { messages_.push_back(m); })) {}
+    : previous_(SetMessageBoxHandler([this](const ShownMessage& m, Window) { messages_.push_back(m); })) {}
 
 MessageCapture::~MessageCapture() { SetMessageBoxHandler(std::move(previous_)); }
 

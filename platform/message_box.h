@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/window.h"
+
 namespace platform {
 
 struct ShownMessage {
@@ -15,13 +17,13 @@ struct ShownMessage {
   bool operator==(const ShownMessage&) const = default;
 };
 
-using MessageBoxHandler = std::function<void(const ShownMessage&)>;
+using MessageBoxHandler = std::function<void(const ShownMessage&, Window owner)>;
 
-// A modal message box with an OK button and no owner.
-void ShowMessageBox(std::u16string_view text, std::u16string_view caption);
+// A modal message box with an OK button, owned by `owner` or by no window.
+void ShowMessageBox(std::u16string_view text, std::u16string_view caption, Window owner = NoWindow);
 
-// Replaces the handler and returns the one it replaced. The default handler writes
-// the message to standard error.
+// Replaces the handler and returns the one it replaced. The default handler writes the
+// message to standard error; the window system installs one that shows a modal box.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 
 // Collects every message shown while it lives, then puts the previous handler back.

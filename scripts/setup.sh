@@ -5,6 +5,9 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  libcairo2-dev libpango1.0-dev libsdl2-dev fonts-dejavu-core
+  liblitehtml-dev libgumbo-dev
+  xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,34 @@
+#include "platform/automation.h"
+
+#include <utility>
+
+namespace platform {
+namespace {
+
+DumpStateHook& StateHook() {
+  static DumpStateHook hook;
+  return hook;
+}
+
+std::function<void()>& CloseHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+}  // namespace
+
+void SetDumpStateHook(DumpStateHook hook) { StateHook() = std::move(hook); }
+
+const DumpStateHook& GetDumpStateHook() { return StateHook(); }
+
+void SetCloseRequestHook(std::function<void()> hook) { CloseHook() = std::move(hook); }
+
+void RequestClose() {
+  if (CloseHook()) {
+    CloseHook()();
+  } else {
+    PostQuitMessage(0);
+  }
+}
+
+}  // namespace platform

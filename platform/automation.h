@@ -1,0 +1,43 @@
+#pragma once
+// What the automation interface asks of the window system and the program: descriptions
+// of windows for the state dump, and hooks the program fills in.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace platform {
+
+// Sent to every window when the state is dumped; lParam: DumpInfo*. Controls that hold
+// lists, pages or buttons fill in their part; others leave it alone.
+inline constexpr std::uint32_t DescribeMessage = 0x7F00;
+// Sent to a list box or list view by `choose ID INDEX`: wParam is the index. The control
+// selects the entry and sends the notifications a tap on it would.
+inline constexpr std::uint32_t ChooseMessage = 0x7F01;
+
+struct DumpInfo {
+  enum class Kind { None, List, Viewer, Toolbar } kind = Kind::None;
+  std::vector<std::u16string> items;  // list items (tree: visible items, indented by depth)
+  int selected = -1;
+  std::u16string html;  // viewer: the whole page source
+  struct Button {
+    int command = 0;
+    bool hidden = false;
+  };
+  std::vector<Button> buttons;
+};
+
+// Program state for the dump that the window system does not know: title, topic and topic
+// window. Each hook appends `"name": value` members (valid JSON, no leading comma).
+using DumpStateHook = std::function<std::string()>;
+void SetDumpStateHook(DumpStateHook hook);
+const DumpStateHook& GetDumpStateHook();
+
+// What closing the desktop window does (the program sends its Exit command); by default
+// a quit request with code 0.
+void SetCloseRequestHook(std::function<void()> hook);
+void RequestClose();
+
+}  // namespace platform

@@ -1,0 +1,188 @@
+#include "platform/desktop_source.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <deque>
+#include <optional>
+
+#include "platform/paint.h"
+#include "platform/single_instance.h"
+#include "platform/text_codec.h"
+
+namespace platform {
+namespace {
+
+// How often, in milliseconds, a wait looks for a request from another copy.
+constexpr Uint32 RequestPollInterval = 200;
+
+struct SdlDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+template <typename T>
+using SdlPointer = std::unique_ptr<T, SdlDeleter>;
+
+// SDL's video subsystem, started for as long as the object lives.
+class SdlVideo {
+ public:
+  SdlVideo() : started_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+  ~SdlVideo() {
+    if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+  }
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+  bool started() const { return started_; }
+
+ private:
+  bool started_;
+};
+
+std::optional<WParam> DeviceKey(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_UP:
+      return key::Up;
+    case SDLK_DOWN:
+      return key::Down;
+    case SDLK_LEFT:
+      return key::Left;
+    case SDLK_RIGHT:
+      return key::Right;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return key::Enter;
+    case SDLK_BACKSPACE:
+      return key::Backspace;
+    default:
+      return std::nullopt;
+  }
+}
+
+class DesktopSource final : public EventSource {
+ public:
+  DesktopSource(int scale, SingleInstance* instance, std::unique_ptr<SdlVideo> video, SdlPointer<SDL_Window> window,
+                SdlPointer<SDL_Renderer> renderer, SdlPointer<SDL_Texture> texture)
+      : scale_(scale),
+        instance_(instance),
+        video_(std::move(video)),
+        window_(std::move(window)),
+        renderer_(std::move(renderer)),
+        texture_(std::move(texture)) {
+    SDL_StartTextInput();
+    ScreenChanged();
+  }
+
+  InputEvent Wait() override {
+    const bool listening = instance_ != nullptr && instance_->Listening();
+    while (pending_.empty()) {
+      if (listening && instance_->TakeRequests()) return ActionEvent(BringProgramForward);
+      SDL_Event event;
+      const int got = listening ? SDL_WaitEventTimeout(&event, RequestPollInterval) : SDL_WaitEvent(&event);
+      if (got != 0) {
+        Translate(event);
+      } else if (!listening) {
+        return InputEvent{};  // the event queue failed: nothing more can come
+      }
+    }
+    InputEvent event = std::move(pending_.front());
+    pending_.pop_front();
+    return event;
+  }
+
+  void ScreenChanged() override {
+    SDL_UpdateTexture(texture_.get(), nullptr, ScreenPixels(), ScreenWidth * static_cast<int>(sizeof(std::uint32_t)));
+    Present();
+  }
+
+  void Raise() override {
+    SDL_RestoreWindow(window_.get());
+    SDL_RaiseWindow(window_.get());
+  }
+
+ private:
+  void Present() {
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer_.get());
+  }
+
+  Point DevicePoint(int x, int y) const {
+    return {std::clamp(x / scale_, 0, ScreenWidth - 1), std::clamp(y / scale_, 0, ScreenHeight - 1)};
+  }
+
+  // Queues what an SDL event means for the device; motion and other buttons mean nothing.
+  void Translate(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+          const auto kind =
+              event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::StylusDown : InputEvent::Kind::StylusUp;
+          pending_.push_back(StylusEvent(kind, DevicePoint(event.button.x, event.button.y)));
+        }
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (const std::optional<WParam> code = DeviceKey(event.key.keysym.sym)) {
+          pending_.push_back(
+              KeyEvent(event.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, *code));
+        }
+        break;
+      case SDL_TEXTINPUT:
+        for (const char16_t unit : Utf8ToUtf16(event.text.text)) pending_.push_back(CharacterEvent(unit));
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) Present();
+        break;
+      case SDL_QUIT: {
+        InputEvent close;
+        close.kind = InputEvent::Kind::Close;
+        pending_.push_back(std::move(close));
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  int scale_;
+  SingleInstance* instance_;
+  std::unique_ptr<SdlVideo> video_;  // first made, last gone
+  SdlPointer<SDL_Window> window_;
+  SdlPointer<SDL_Renderer> renderer_;
+  SdlPointer<SDL_Texture> texture_;
+  std::deque<InputEvent> pending_;
+};
+
+}  // namespace
+
+std::unique_ptr<EventSource> OpenDesktopSource(int scale, SingleInstance* instance, std::string& error) {
+  auto video = std::make_unique<SdlVideo>();
+  if (!video->started()) {
+    error = std::string("cannot open the display: ") + SDL_GetError();
+    return nullptr;
+  }
+  SdlPointer<SDL_Window> window(SDL_CreateWindow("Quillory ZUD", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                                 ScreenWidth * scale, ScreenHeight * scale, 0));
+  if (!window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SdlPointer<SDL_Renderer> renderer(SDL_CreateRenderer(window.get(), -1, 0));
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  // Each device pixel becomes a sharp square: nearest-neighbour scaling.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SdlPointer<SDL_Texture> texture(renderer ? SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888,
+                                                               SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight)
+                                           : nullptr);
+  if (!texture) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  return std::make_unique<DesktopSource>(scale, instance, std::move(video), std::move(window), std::move(renderer),
+                                         std::move(texture));
+}
+
+}  // namespace platform
