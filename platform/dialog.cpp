@@ -275,7 +275,8 @@ void EndDialog(Window dialog, int result) {
   s->result = result;
 }
 
-void MessageBox(Window owner, std::u16string_view text, std::u16string_view caption) {
+// A modal message box window with an OK button; returns when it is answered.
+static void RunMessageBoxWindow(Window owner, std::u16string_view text, std::u16string_view caption) {
   RegisterClass({std::u16string(MessageBoxClass), MessageBoxProc, White});
   const Window top = TopLevelOf(owner);
   std::u16string copy(text);
@@ -295,7 +296,9 @@ void MessageBox(Window owner, std::u16string_view text, std::u16string_view capt
 }
 
 void InstallWindowMessageBoxes() {
-  SetMessageBoxHandler([](const ShownMessage& message, Window owner) { MessageBox(owner, message.text, message.caption); });
+  SetMessageBoxHandler([](const ShownMessage& message, Window owner) {
+    RunMessageBoxWindow(owner, message.text, message.caption);
+  });
 }
 
 }  // namespace platform

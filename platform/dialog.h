@@ -57,11 +57,8 @@ Window CreateDialog(const DialogTemplate& dialogTemplate, Window owner, DialogPr
 // Ends a modal dialog with a result, or destroys a modeless one.
 void EndDialog(Window dialog, int result);
 
-// A modal message box with an OK button; returns when it is answered. Headless, it is
-// reported and answered at once.
-void MessageBox(Window owner, std::u16string_view text, std::u16string_view caption);
-
-// Makes ShowMessageBox (message_box.h) show MessageBox, for runs with a window system.
+// Makes ShowMessageBox (message_box.h), the one way the program shows a message, draw a
+// modal box of class "MessageBox" with an OK button, for runs with a window system.
 void InstallWindowMessageBoxes();
 
 }  // namespace platform

@@ -238,33 +238,6 @@ struct PreparedText {
   bool endsWithBreak = false;
 };
 
-class TextPreparer {
- public:
-  TextPreparer(const Font::Impl& font, bool singleLine) : font_(font), singleLine_(singleLine) {}
-
-  void Add(char32_t c, bool underline) {
-    if (c == 0 || (singleLine_ && (c == u'\r' || c == u'\n'))) return;
-    const int start = static_cast<int>(out_.utf8.size());
-    const std::u16string_view glyph = font_.privateGlyphs ? PrivateGlyph(c) : std::u16string_view{};
-    if (glyph.empty()) {
-      AppendUtf8(out_.utf8, c);
-    } else {
-      for (char16_t g : glyph) AppendUtf8(out_.utf8, g);
-    }
-    if (underline) out_.underlined.emplace_back(start, static_cast<int>(out_.utf8.size()));
-  }
-
-  PreparedText Finish() {
-    out_.endsWithBreak = !out_.utf8.empty() && (out_.utf8.back() == '\n' || out_.utf8.back() == '\r');
-    return std::move(out_);
-  }
-
- private:
-  const Font::Impl& font_;
-  bool singleLine_;
-  PreparedText out_;
-};
-
 // The code points of UTF-16 text; an unpaired surrogate becomes U+FFFD.
 std::vector<char32_t> CodePoints(std::u16string_view text) {
   std::vector<char32_t> out;
@@ -284,17 +257,29 @@ std::vector<char32_t> CodePoints(std::u16string_view text) {
 // The mnemonic rule: "&" underlines the next character, "&&" is one "&", and an "&" at the
 // very end is dropped. With `prefix` false the text stands as it is.
 PreparedText Prepare(std::u16string_view text, const Font::Impl& font, bool prefix, bool singleLine) {
-  TextPreparer preparer(font, singleLine);
+  PreparedText out;
+  const auto add = [&](char32_t c, bool underline) {
+    if (c == 0 || (singleLine && (c == U'\r' || c == U'\n'))) return;
+    const int start = static_cast<int>(out.utf8.size());
+    const std::u16string_view glyph = font.privateGlyphs ? PrivateGlyph(c) : std::u16string_view{};
+    if (glyph.empty()) {
+      AppendUtf8(out.utf8, c);
+    } else {
+      for (char16_t g : glyph) AppendUtf8(out.utf8, g);
+    }
+    if (underline) out.underlined.emplace_back(start, static_cast<int>(out.utf8.size()));
+  };
   const std::vector<char32_t> points = CodePoints(text);
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (!prefix || points[i] != U'&') {
-      preparer.Add(points[i], false);
+      add(points[i], false);
     } else if (i + 1 < points.size()) {
       ++i;
-      preparer.Add(points[i], points[i] != U'&');
+      add(points[i], points[i] != U'&');
     }
   }
-  return preparer.Finish();
+  out.endsWithBreak = !out.utf8.empty() && (out.utf8.back() == '\n' || out.utf8.back() == '\r');
+  return out;
 }
 
 // Text laid out in one font: its lines, each line's width in pixels, and the height of
@@ -724,7 +709,7 @@ int Painter::DrawText(std::u16string_view text, const Rect& rect, unsigned flags
   for (std::size_t i = 0; i < block.lines.size(); ++i) {
     const int x = LineLeft(rect, block.widths[i], flags);
     const int y = top + static_cast<int>(i) * font.lineHeight;
-    if (false) FillArea(cr, {x, y, x + block.widths[i], y + font.lineHeight}, impl_->background);
+    if (!impl_->transparent) FillArea(cr, {x, y, x + block.widths[i], y + font.lineHeight}, impl_->background);
     cairo_save(cr);
     cairo_translate(cr, x, y + font.ascent);
     cairo_scale(cr, font.xScale, 1.0);

@@ -222,7 +222,7 @@ class ScriptSource final : public EventSource {
     while (start < line.size() && IsSpace(line[start])) ++start;
     line.remove_prefix(start);
     if (line.empty() || line.front() == '#') return std::nullopt;
-    const std::size_t space = line.find(' ');
+    const std::size_t space = line.find_first_of(" \t");
     const std::string_view name = line.substr(0, space);
     // `type` and `screenshot` take the rest of the line as it stands.
     const std::string_view rest = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);

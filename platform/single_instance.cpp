@@ -92,7 +92,7 @@ bool RemoveStaleSocket(const std::string& path) {
   struct stat info {};
   if (lstat(path.c_str(), &info) != 0) return errno == ENOENT;
   if (!S_ISSOCK(info.st_mode) || info.st_uid != getuid()) {
-    errno = EEXIST;
+    errno = S_ISSOCK(info.st_mode) ? EPERM : ENOTSOCK;
     return false;
   }
   return unlink(path.c_str()) == 0 || errno == ENOENT;

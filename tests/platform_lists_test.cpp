@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -258,9 +257,9 @@ TEST_F(ListBoxTest, ChooseActsAsATapAndDescribeListsTheItems) {
 class ListViewTest : public ListControls {
  protected:
   Window MakeView(std::uint32_t styles, int rows, const std::vector<std::u16string>& texts) {
-    const Window view = Make(listview::ClassName, listview::Report | listview::SingleSelection |
-                                                      listview::NoColumnHeader | styles,
-                             rows * 18);
+    const Window view =
+        Make(listview::ClassName, listview::Report | listview::SingleSelection | listview::NoColumnHeader | styles,
+             rows * 18);
     listview::SetFullRowSelect(view, true);
     listview::AddColumn(view, 120);
     listview::AddColumn(view, 60);
@@ -611,9 +610,7 @@ TEST_F(ListControls, TheDownArrowOfAScrollBarScrollsARowAndChoosesNothing) {
   }
   for (Window control : {box, view, tree}) {
     const Rect client = ClientRect(control);
-    std::fprintf(stderr, "client %d %d style %x screen %d %d hit %u\n", client.right, client.bottom, Style(control), ClientToScreen(control, {client.right - 3, client.bottom - 3}).x, ClientToScreen(control, {client.right - 3, client.bottom - 3}).y, WindowFromPoint(ClientToScreen(control, {client.right - 3, client.bottom - 3})).value);
     Tap(control, {client.right - 3, client.bottom - 3});
-    for (auto& n : Notes()) std::fprintf(stderr, "note %d from %u\n", n.code, n.from.value);
     EXPECT_TRUE(Notes().empty());
   }
   EXPECT_EQ(listview::TopIndex(view), 1);

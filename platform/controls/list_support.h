@@ -1,6 +1,6 @@
 #pragma once
 // What the list box, the list view and the tree view share: how their messages carry
-// indexes and texts, the selection colour, comparing texts without regard to case,
+// indexes, the selection colour, comparing texts without regard to case,
 // scrolling a row into view, and their own scroll bar.
 
 #include <algorithm>
@@ -18,8 +18,6 @@ inline constexpr Colour HighlightColour{0, 0, 128};
 
 inline WParam IndexArgument(int index) { return static_cast<WParam>(static_cast<std::intptr_t>(index)); }
 inline int IndexParam(WParam wParam) { return static_cast<int>(static_cast<std::intptr_t>(wParam)); }
-inline LParam TextArgument(const std::u16string_view& text) { return reinterpret_cast<LParam>(&text); }
-inline std::u16string_view TextParam(LParam lParam) { return *reinterpret_cast<const std::u16string_view*>(lParam); }
 
 // Lower case for the letters of the device's code page (ASCII and Latin-1).
 inline char16_t FoldCase(char16_t c) {

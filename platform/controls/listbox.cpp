@@ -3,7 +3,8 @@
 // Every row is the font's line height plus 2 pixels. A tap selects the row under it and,
 // with the Notify style, reports SelectionChange to the parent when the stylus comes up,
 // whether or not the selection moved (a drop-down hides itself on it). Up and Down move
-// the selection, report it the same way and scroll to keep it in view.
+// the selection, report it the same way and scroll to keep it in view. With the VScroll
+// style a scroll bar appears at the right while the rows do not all fit.
 
 #include <algorithm>
 #include <memory>
@@ -21,23 +22,24 @@ namespace {
 
 using lists::IndexArgument;
 using lists::IndexParam;
-using lists::TextArgument;
-using lists::TextParam;
 
 // The control's own messages, one per operation of the listbox namespace.
 namespace lbm {
-constexpr std::uint32_t Add = 0x0180;           // lParam: const std::u16string_view*; gives the index
-constexpr std::uint32_t Insert = 0x0181;        // wParam: index; lParam: const std::u16string_view*
+constexpr std::uint32_t Add = 0x0180;     // lParam: const std::u16string_view*; gives the index
+constexpr std::uint32_t Insert = 0x0181;  // wParam: index; lParam: const std::u16string_view*
 constexpr std::uint32_t Clear = 0x0184;
 constexpr std::uint32_t SetSelection = 0x0186;  // wParam: index, -1 for none
 constexpr std::uint32_t Selection = 0x0188;
-constexpr std::uint32_t Text = 0x0189;          // wParam: index; lParam: std::u16string* to fill
+constexpr std::uint32_t Text = 0x0189;  // wParam: index; lParam: std::u16string* to fill
 constexpr std::uint32_t Count = 0x018B;
 constexpr std::uint32_t SelectByText = 0x018C;  // lParam: const std::u16string_view*
 constexpr std::uint32_t SetTopIndex = 0x0197;   // wParam: index
 constexpr std::uint32_t ItemHeight = 0x01A1;
-constexpr std::uint32_t FindExact = 0x01A2;     // lParam: const std::u16string_view*
+constexpr std::uint32_t FindExact = 0x01A2;  // lParam: const std::u16string_view*
 }  // namespace lbm
+
+LParam TextArgument(const std::u16string_view& text) { return reinterpret_cast<LParam>(&text); }
+std::u16string_view TextParam(LParam lParam) { return *reinterpret_cast<const std::u16string_view*>(lParam); }
 
 struct ListBoxState : ControlState {
   std::vector<std::u16string> items;
@@ -226,9 +228,7 @@ Result ListBoxProc(Window w, std::uint32_t message, WParam wParam, LParam lParam
 
 }  // namespace
 
-void RegisterListBoxClass() {
-  RegisterClass({std::u16string(listbox::ClassName), ListBoxProc, std::nullopt});
-}
+void RegisterListBoxClass() { RegisterClass({std::u16string(listbox::ClassName), ListBoxProc, std::nullopt}); }
 
 namespace listbox {
 

@@ -5,7 +5,8 @@
 // also the focused row and the selection mark. A tap selects the row under it when the
 // stylus goes down and reports Click, with the row and column it hit, when the stylus
 // comes up. A key is reported (KeyDown) before the control handles it; Up and Down then
-// move the selection and, without NoScroll, scroll it into view.
+// move the selection and, without NoScroll, scroll it into view. Without NoScroll a scroll
+// bar appears at the right while the rows do not all fit. No column header is drawn.
 
 #include <algorithm>
 #include <memory>
@@ -27,21 +28,21 @@ using lists::IndexParam;
 
 // The control's own messages, one per operation of the listview namespace.
 namespace lvm {
-constexpr std::uint32_t SetImageList = 0x1003;    // lParam: const ImageList*
+constexpr std::uint32_t SetImageList = 0x1003;  // lParam: const ImageList*
 constexpr std::uint32_t ItemCount = 0x1004;
-constexpr std::uint32_t ItemParam = 0x1005;       // wParam: row
-constexpr std::uint32_t ItemImage = 0x1006;       // wParam: row
-constexpr std::uint32_t InsertItem = 0x1007;      // lParam: const NewRow*; gives the row
+constexpr std::uint32_t ItemParam = 0x1005;   // wParam: row
+constexpr std::uint32_t ItemImage = 0x1006;   // wParam: row
+constexpr std::uint32_t InsertItem = 0x1007;  // lParam: const NewRow*; gives the row
 constexpr std::uint32_t DeleteAllItems = 0x1009;
-constexpr std::uint32_t HitTest = 0x1012;         // lParam: HitQuery*
-constexpr std::uint32_t ScrollRows = 0x1014;      // wParam: rows, positive scrolls down
-constexpr std::uint32_t ItemRect = 0x100E;        // wParam: row; lParam: Rect* to fill
-constexpr std::uint32_t AddColumn = 0x101B;       // wParam: width
+constexpr std::uint32_t HitTest = 0x1012;     // lParam: HitQuery*
+constexpr std::uint32_t ScrollRows = 0x1014;  // wParam: rows, positive scrolls down
+constexpr std::uint32_t ItemRect = 0x100E;    // wParam: row; lParam: Rect* to fill
+constexpr std::uint32_t AddColumn = 0x101B;   // wParam: width
 constexpr std::uint32_t TopIndex = 0x1027;
-constexpr std::uint32_t ItemText = 0x102D;        // lParam: CellRead*
-constexpr std::uint32_t SetItemText = 0x102E;     // lParam: const CellWrite*
+constexpr std::uint32_t ItemText = 0x102D;          // lParam: CellRead*
+constexpr std::uint32_t SetItemText = 0x102E;       // lParam: const CellWrite*
 constexpr std::uint32_t SetFullRowSelect = 0x1036;  // wParam: 1 on, 0 off
-constexpr std::uint32_t SelectItem = 0x1040;      // wParam: row, -1 for none
+constexpr std::uint32_t SelectItem = 0x1040;        // wParam: row, -1 for none
 constexpr std::uint32_t SelectedItem = 0x1041;
 constexpr std::uint32_t SelectionMark = 0x1042;
 }  // namespace lvm
@@ -155,9 +156,9 @@ HitQuery HitTest(Window w, const ListViewState& s, Point point) {
 int InsertRow(Window w, ListViewState& s, const NewRow& row) {
   int index = ValidRow(s, row.index) ? row.index : RowCount(s);
   if (Style(w) & listview::SortAscending) {
-    const auto after = std::upper_bound(s.rows.begin(), s.rows.end(), row.text, [](std::u16string_view text, const Row& r) {
-      return lists::CompareIgnoringCase(text, r.texts[0]) < 0;
-    });
+    const auto after = std::upper_bound(
+        s.rows.begin(), s.rows.end(), row.text,
+        [](std::u16string_view text, const Row& r) { return lists::CompareIgnoringCase(text, r.texts[0]) < 0; });
     index = static_cast<int>(after - s.rows.begin());
   }
   s.rows.insert(s.rows.begin() + index, Row{{std::u16string(row.text)}, row.image, row.param});
@@ -201,8 +202,8 @@ void PaintRow(Window w, Painter& painter, const ListViewState& s, int row) {
     const int left = ColumnLeft(s, column);
     const int textLeft = column == 0 ? labelLeft + TextMargin : left + SubItemMargin;
     painter.SetTextColour(highlighted && (column == 0 || s.fullRowSelect) ? highlightText : s.textColour);
-    painter.DrawText(CellText(s, row, column), {textLeft, bounds.top, left + s.columns[column] - TextMargin, bounds.bottom},
-                     CellTextFlags);
+    painter.DrawText(CellText(s, row, column),
+                     {textLeft, bounds.top, left + s.columns[column] - TextMargin, bounds.bottom}, CellTextFlags);
   }
 }
 
@@ -364,9 +365,7 @@ Result ListViewProc(Window w, std::uint32_t message, WParam wParam, LParam lPara
 
 }  // namespace
 
-void RegisterListViewClass() {
-  RegisterClass({std::u16string(listview::ClassName), ListViewProc, std::nullopt});
-}
+void RegisterListViewClass() { RegisterClass({std::u16string(listview::ClassName), ListViewProc, std::nullopt}); }
 
 namespace listview {
 

@@ -5,7 +5,9 @@
 // the control toggles the item when the tap hit its button, or selects the item when it
 // hit its icon or label, so the parent can fill a folder before it opens. A key is
 // reported (KeyDown) before the control handles it. Expanding or collapsing is reported
-// (ItemExpanding) before the change, so the parent can change the item's images.
+// (ItemExpanding) before the change, so the parent can change the item's images. The
+// selection is highlighted while the tree has the focus and kept in view; a scroll bar
+// appears at the right while the visible items do not all fit.
 
 #include <algorithm>
 #include <memory>
@@ -28,9 +30,9 @@ using treeview::ItemData;
 
 // The control's own messages, one per operation of the treeview namespace.
 namespace tvm {
-constexpr std::uint32_t InsertItem = 0x1100;     // wParam: parent; lParam: const ItemData*; gives the item
-constexpr std::uint32_t Expand = 0x1102;         // wParam: 1 expand, 0 collapse; lParam: item
-constexpr std::uint32_t ItemTextRect = 0x1104;   // wParam: item; lParam: Rect* to fill
+constexpr std::uint32_t InsertItem = 0x1100;    // wParam: parent; lParam: const ItemData*; gives the item
+constexpr std::uint32_t Expand = 0x1102;        // wParam: 1 expand, 0 collapse; lParam: item
+constexpr std::uint32_t ItemTextRect = 0x1104;  // wParam: item; lParam: Rect* to fill
 constexpr std::uint32_t Indent = 0x1106;
 constexpr std::uint32_t SetImageList = 0x1109;   // lParam: const ImageList*
 constexpr std::uint32_t Related = 0x110A;        // wParam: Relation; lParam: item
@@ -293,11 +295,13 @@ void PaintButton(Painter& painter, const RowLayout& layout, bool expanded) {
 void PaintRow(Window w, Painter& painter, const TreeViewState& s, const Row& row, const RowLayout& layout) {
   const Node& node = NodeOf(s, row.item);
   if ((Style(w) & treeview::HasLines) && layout.hasColumn) PaintLines(painter, s, row, layout);
-  if ((Style(w) & treeview::HasButtons) && layout.hasColumn && CanExpand(node)) PaintButton(painter, layout, node.expanded);
+  if ((Style(w) & treeview::HasButtons) && layout.hasColumn && CanExpand(node))
+    PaintButton(painter, layout, node.expanded);
   const bool selected = row.item == s.selection;
   const int image = selected ? node.data.selectedImage : node.data.image;
   if (image >= 0 && image < static_cast<int>(s.images.images.size())) {
-    painter.DrawBitmap(s.images.images[image], layout.iconLeft, layout.top + (layout.bottom - layout.top - s.images.height) / 2);
+    painter.DrawBitmap(s.images.images[image], layout.iconLeft,
+                       layout.top + (layout.bottom - layout.top - s.images.height) / 2);
   }
   const bool highlighted = selected && Focus() == w;
   const Rect label = LabelRect(layout);
@@ -334,7 +338,8 @@ void StylusDown(Window w, TreeViewState& s, Point point) {
     return;
   }
   SetFocus(w);
-  if (auto* after = StateOf<TreeViewState>(w)) after->pressedAt = point;  // the focus change may have destroyed the tree
+  if (auto* after = StateOf<TreeViewState>(w))
+    after->pressedAt = point;  // the focus change may have destroyed the tree
 }
 
 // A tap: reported first, then the control's own part: the button toggles, the icon and
@@ -456,7 +461,8 @@ Result TreeViewProc(Window w, std::uint32_t message, WParam wParam, LParam lPara
     case tvm::InsertItem:
       return InsertItem(w, *s, static_cast<Item>(wParam), *reinterpret_cast<const ItemData*>(lParam));
     case tvm::GetItem:
-      *reinterpret_cast<ItemData*>(lParam) = ValidItem(*s, static_cast<Item>(wParam)) ? NodeOf(*s, static_cast<Item>(wParam)).data : ItemData{};
+      *reinterpret_cast<ItemData*>(lParam) =
+          ValidItem(*s, static_cast<Item>(wParam)) ? NodeOf(*s, static_cast<Item>(wParam)).data : ItemData{};
       return 0;
     case tvm::SetItemImages:
       if (ValidItem(*s, static_cast<Item>(wParam))) {
@@ -501,14 +507,13 @@ Result TreeViewProc(Window w, std::uint32_t message, WParam wParam, LParam lPara
 }
 
 Item Ask(Window control, Relation relation, Item item) {
-  return static_cast<Item>(SendMessage(control, tvm::Related, static_cast<WParam>(relation), static_cast<LParam>(item)));
+  return static_cast<Item>(
+      SendMessage(control, tvm::Related, static_cast<WParam>(relation), static_cast<LParam>(item)));
 }
 
 }  // namespace
 
-void RegisterTreeViewClass() {
-  RegisterClass({std::u16string(treeview::ClassName), TreeViewProc, std::nullopt});
-}
+void RegisterTreeViewClass() { RegisterClass({std::u16string(treeview::ClassName), TreeViewProc, std::nullopt}); }
 
 namespace treeview {
 
@@ -536,7 +541,9 @@ Item FirstVisible(Window control) { return Ask(control, Relation::FirstVisible, 
 void Expand(Window control, Item item, bool expand) {
   SendMessage(control, tvm::Expand, expand ? 1 : 0, static_cast<LParam>(item));
 }
-bool Expanded(Window control, Item item) { return SendMessage(control, tvm::Expanded, 0, static_cast<LParam>(item)) != 0; }
+bool Expanded(Window control, Item item) {
+  return SendMessage(control, tvm::Expanded, 0, static_cast<LParam>(item)) != 0;
+}
 std::pair<Item, HitPart> HitTest(Window control, Point client) {
   HitQuery query{client};
   SendMessage(control, tvm::HitTest, 0, reinterpret_cast<LParam>(&query));
