@@ -4,10 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQZ_FUZZ=ON -DQZ_BENCH=OFF >/dev/null
-cmake --build build-fuzz --target fuzz_content_reader quillory-content
+cmake --build build-fuzz --target fuzz_content_reader fuzz_markup quillory-content
 mkdir -p fuzz-corpus/content_reader
 # Seed with well-formed files so the fuzzer starts from records with every kind of field.
 build-fuzz/bin/quillory-content build fuzz/seed.pdb.txt fuzz-corpus/content_reader/seed.pdb
 cp build-fuzz/bin/*.pdb fuzz-corpus/content_reader/ 2>/dev/null || true
 build-fuzz/bin/fuzz_content_reader -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 fuzz-corpus/content_reader
+# Seed with a page that uses every kind of mark-up; the dictionary holds its tags.
+mkdir -p fuzz-corpus/markup
+cp fuzz/markup_seed.txt fuzz-corpus/markup/
+build-fuzz/bin/fuzz_markup -max_total_time="$seconds" -max_len=4096 -dict=fuzz/markup.dict -print_final_stats=1 fuzz-corpus/markup
