@@ -1,27 +1,55 @@
-// quillory: the reference. Until the window system exists it checks its content folder.
+// quillory: the reference. Reads its options, points the content store at the content
+// folder, and runs the shell's start and the message loop on the desktop window or, when
+// headless, on a script.
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "content/check.h"
+#include "platform/automation.h"
+#include "platform/program.h"
+#include "platform/script_source.h"
+#include "shell/main_window.h"
+#include "shell/shell_state.h"
+#include "shell/start_up.h"
 #include "store/content_store.h"
 
-int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--content" && i + 1 < args.size()) {
-      store::SetContentFolder(args[++i]);
-    } else {
-      std::fprintf(stderr, "usage: quillory [--content DIR]\n");
-      return 2;
-    }
+namespace {
+
+constexpr const char* Usage =
+    "usage: quillory [--scale N] [--content DIR] [--single-instance]\n"
+    "       quillory --headless [--content DIR] --script FILE   (FILE \"-\": standard input)\n";
+
+// The program's part of the automation dump: the title strip, the topic and its window.
+std::string DumpState() {
+  const std::string topicWindow =
+      platform::IsWindow(shell::TopicWindow) ? platform::JsonString(platform::ClassName(shell::TopicWindow)) : "null";
+  return "\"title\":" + platform::JsonString(shell::TitleText) + ",\"topic\":" + std::to_string(shell::CurrentTopic) +
+         ",\"topicWindow\":" + topicWindow;
+}
+
+// Closing the desktop window is the Exit command; before the main window exists it ends
+// the program at once.
+void RequestExit() {
+  if (platform::IsWindow(shell::MainWindow)) {
+    platform::SendMessage(shell::MainWindow, platform::msg::Command, platform::PackCommand(shell::command::Exit, 0));
+  } else {
+    platform::PostQuitMessage(0);
   }
-  const std::string folder = store::ContentFolder();
-  std::printf("Content folder: %s\n", folder.c_str());
-  const content::CheckReport report = content::CheckContentFolder(folder);
-  for (const std::string& problem : report.problems) std::printf("  %s\n", problem.c_str());
-  std::printf("%zu content problems.\n", report.problems.size());
-  std::printf("The reference window comes with the window system; this build checks the content only.\n");
-  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  const std::optional<platform::ProgramOptions> options =
+      platform::ParseProgramOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::fprintf(stderr, "quillory: %s\n%s", error.c_str(), Usage);
+    return 2;
+  }
+  if (options->content) store::SetContentFolder(*options->content);
+  platform::SetDumpStateHook(DumpState);
+  platform::SetCloseRequestHook(RequestExit);
+  return platform::RunProgram(*options, shell::StartUp);
 }

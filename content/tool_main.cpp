@@ -14,6 +14,7 @@
 #include "content/pdb_file.h"
 #include "content/source_text.h"
 #include "platform/text_codec.h"
+#include "render/markup.h"
 #include "store/content_store.h"
 
 namespace {
@@ -23,7 +24,9 @@ constexpr const char* kUsage =
     "       quillory-content dump FILE.pdb         the readable source on standard output\n"
     "       quillory-content record FILE.pdb K     the descrambled bytes of record K\n"
     "       quillory-content info FILE.pdb         record count and scramble modulus\n"
-    "       quillory-content check DIR             a content folder against what the program reads\n";
+    "       quillory-content check DIR             a content folder against what the program reads\n"
+    "       quillory-content translate [--list] [--tilde-codes on|off]\n"
+    "                                              mark-up on standard input as the HTML a page shows\n";
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
   std::ifstream stream(path, std::ios::binary);
@@ -125,6 +128,58 @@ int Check(const std::string& folder) {
   return 1;
 }
 
+struct TranslateOptions {
+  bool listItem = false;
+  bool tildeCodes = false;
+};
+
+std::optional<TranslateOptions> ParseTranslateOptions(const std::vector<std::string>& args) {
+  TranslateOptions options;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--list") {
+      options.listItem = true;
+    } else if (args[i] == "--tilde-codes" && i + 1 < args.size() && (args[i + 1] == "on" || args[i + 1] == "off")) {
+      options.tildeCodes = args[++i] == "on";
+    } else {
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+// Where a byte offset of `text` stands, counted from 1 in lines and in characters.
+std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::size_t offset) {
+  std::size_t line = 1;
+  std::size_t column = 1;
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      ++column;
+    }
+  }
+  return {line, column};
+}
+
+// Mark-up in UTF-8 on standard input, translated as a page (or a list item) would show it.
+int Translate(const TranslateOptions& options) {
+  const std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+  std::size_t bad = 0;
+  const auto ansi = platform::Utf8ToAnsi(input, &bad);
+  if (!ansi) {
+    const auto [line, column] = LineAndColumn(input, bad);
+    std::fprintf(stderr,
+                 "standard input: line %zu: the character at column %zu cannot be stored in Windows-1252 "
+                 "(or is not UTF-8)\n",
+                 line, column);
+    return 1;
+  }
+  render::TildeCodesOff = options.tildeCodes ? 0 : 1;
+  std::cout << platform::Utf16ToUtf8(render::TranslateMarkup(*ansi, !options.listItem));
+  return std::cout.flush() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +190,9 @@ int main(int argc, char** argv) {
   if (command == "record" && args.size() == 3) return Record(args[1], args[2]);
   if (command == "info" && args.size() == 2) return Info(args[1]);
   if (command == "check" && args.size() == 2) return Check(args[1]);
+  if (command == "translate") {
+    if (const auto options = ParseTranslateOptions(args)) return Translate(*options);
+  }
   std::fputs(kUsage, stderr);
   return 2;
 }

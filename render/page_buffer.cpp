@@ -1,0 +1,23 @@
+#include "render/page_buffer.h"
+
+#include "platform/text_codec.h"
+#include "render/markup.h"
+
+namespace render {
+namespace {
+
+constexpr std::size_t kWideMarkupLimit = 80;
+
+}  // namespace
+
+void PageBuffer::AppendMarkup(std::string_view markup) { text_.append(TranslateMarkup(markup, true)); }
+
+void PageBuffer::AppendWideMarkup(std::u16string_view markup) {
+  std::string narrow = platform::NarrowToAnsi(markup);
+  if (narrow.size() > kWideMarkupLimit) narrow.resize(kWideMarkupLimit);
+  AppendMarkup(narrow);
+}
+
+void PageBuffer::AppendWide(std::u16string_view text) { text_.append(text); }
+
+}  // namespace render

@@ -1,0 +1,29 @@
+#pragma once
+// Long titles: shortening a text with a trailing "..." to fit a width, and the full-title
+// popup that shows a shortened text whole.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/paint.h"
+#include "platform/window.h"
+
+namespace shell {
+
+// The width in pixels of a text as it would be drawn.
+using MeasureWidth = std::function<int(std::u16string_view)>;
+
+// While the text is wider than `width`, it loses its last character and its last three
+// characters become "..."; shortening stops at "..." alone. A text that fits comes back
+// unchanged.
+std::u16string FitTextWithEllipsis(std::u16string_view text, int width, const MeasureWidth& measure);
+
+// The same, in place, measured in `font` on `painter` (which keeps the font selected).
+void FitTextWithEllipsis(std::u16string& text, platform::Painter& painter, int width, const platform::Font& font);
+
+// Opens the popup showing FullTitleText for `owner` (the main window, a pane, a list or
+// a topic window), replacing any popup already open.
+void OpenTitlePopup(platform::Window owner);
+
+}  // namespace shell
