@@ -7,7 +7,7 @@ packages=(
   clang libclang-rt-14-dev
   libcairo2-dev libpango1.0-dev libsdl2-dev fonts-dejavu-core
   liblitehtml-dev libgumbo-dev
-  xvfb xauth
+  xvfb xauth time
 )
 missing=()
 for p in "${packages[@]}"; do

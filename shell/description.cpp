@@ -25,14 +25,15 @@ constexpr Colour TabOrange{204, 102, 0};
 constexpr int TabPenWidth = 3;
 
 const std::u16string AboutText =
-    std::u16string(u"Quillory ZUD 4th Edition\n"
-                   u"\n"
-                   u"A hand-held companion to the printed Quillory ZUD reference of paediatric emergency "
-                   u"care, from which its topics, tables and calculators are drawn.\n"
-                   u"\n"
-                   u"The content bundled with this program is demonstration content: short sample pages "
-                   u"and tables written to show how the reference works. It is not for clinical use.\n"
-                   u"\n") +
+    std::u16string(
+        u"Quillory ZUD 4th Edition\n"
+        u"\n"
+        u"A hand-held companion to the printed Quillory ZUD reference of paediatric emergency "
+        u"care, from which its topics, tables and calculators are drawn.\n"
+        u"\n"
+        u"The content bundled with this program is demonstration content: short sample pages "
+        u"and tables written to show how the reference works. It is not for clinical use.\n"
+        u"\n") +
     std::u16string(DisclaimerText);
 
 constexpr std::u16string_view HelpNote =
@@ -54,8 +55,8 @@ constexpr int AboutText = 5022;
 constexpr int AboutDone = 5021;
 }  // namespace id
 
-constexpr std::array LegendLabels = {id::Heading, id::CloseAllFolders, id::MultipleItems, id::SingleItem,
-                                     id::Extension, id::Home, id::Back, id::Result};
+constexpr std::array LegendLabels = {
+    id::Heading, id::CloseAllFolders, id::MultipleItems, id::SingleItem, id::Extension, id::Home, id::Back, id::Result};
 
 // One legend row: the icon and its label, 14 dialog units apart from y 32.
 void AddLegendRow(std::vector<DialogItem>& items, int row, int bitmap, std::u16string_view label, int labelId) {

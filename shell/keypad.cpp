@@ -32,7 +32,9 @@ std::u16string OunceText(int ounce) { return platform::Utf8ToUtf16(std::to_strin
 namespace keypad {
 namespace {
 
-bool Contains(std::u16string_view text, std::u16string_view part) { return text.find(part) != std::u16string_view::npos; }
+bool Contains(std::u16string_view text, std::u16string_view part) {
+  return text.find(part) != std::u16string_view::npos;
+}
 
 bool IsLaboratoryMode(int mode) { return mode == 5 || mode == 9; }
 bool IsFluidEntry(const Request& r) { return r.mode == 20 && r.fluidMode; }

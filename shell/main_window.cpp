@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "render/markup.h"
 #include "shell/description.h"
 #include "shell/shell_state.h"
 #include "shell/title_popup.h"
@@ -166,17 +167,18 @@ void FocusNavigationPane() {
   if (IsWindowVisible(TreeWindow)) GiveFocusIfWindow(TreeControl);
 }
 
-// Closes the open topic and restores the defaults; the navigation pane, CurrentTopic and
-// FullTitleText stay as they are.
+// Closes the open topic and restores the defaults (the translator's switch included); the
+// navigation pane, CurrentTopic and FullTitleText stay as they are.
 void Home(Window w) {
   SelectorPlaceholder = false;
   ComposedPage = false;
   TopicDatabase = DefaultTopicDatabase;
-  TildeCodesOff = 1;
+  render::TildeCodesOff = 1;
   CloseTopic();
   toolbar::SetButtonState(Toolbar, command::Exit, toolbar::ButtonState::Enabled);
   toolbar::SetButtonState(Toolbar, command::Description, toolbar::ButtonState::Enabled);
-  if (IsWindowVisible(TreeWindow)) toolbar::SetButtonState(Toolbar, command::CloseFolders, toolbar::ButtonState::Enabled);
+  if (IsWindowVisible(TreeWindow))
+    toolbar::SetButtonState(Toolbar, command::CloseFolders, toolbar::ButtonState::Enabled);
   TitleText = DefaultTitle;
   InvalidateWindow(w, true);
   FocusNavigationPane();

@@ -14,7 +14,6 @@ bool TitleTruncated = false;
 bool ComposedPage = false;
 bool SelectorPlaceholder = false;
 std::u16string SelectorCaption;
-int TildeCodesOff = 1;
 bool NavHiddenByTool = false;
 bool IndexListWasHidden = false;
 

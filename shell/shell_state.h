@@ -5,6 +5,7 @@
 // One instance of each, read and written directly by the subsystems that name them.
 
 #include <string>
+#include <string_view>
 
 #include "platform/window.h"
 
@@ -32,8 +33,6 @@ extern bool TitleTruncated;
 extern bool ComposedPage;
 extern bool SelectorPlaceholder;
 extern std::u16string SelectorCaption;
-// Read by the mark-up translator: 1 for "ZUD2.pdb" texts, 0 for "ZUD3.pdb" texts.
-extern int TildeCodesOff;
 // The antimicrobial tool hid the navigation pane, and whether that pane was the index list.
 extern bool NavHiddenByTool;
 extern bool IndexListWasHidden;
@@ -59,12 +58,12 @@ extern bool AntimicrobialKeyboardMode;
 
 // ---- the weight state: written only by the keypad ----
 
-extern double WeightKg;               // kilograms; 10 when nothing was entered
-extern std::u16string WeightText;     // as entered, "10 Kilograms"; empty when none
-extern int WeightEntered;             // 1 after a confirmed or cleared entry, 0 once a digit is tapped
+extern double WeightKg;                // kilograms; 10 when nothing was entered
+extern std::u16string WeightText;      // as entered, "10 Kilograms"; empty when none
+extern int WeightEntered;              // 1 after a confirmed or cleared entry, 0 once a digit is tapped
 extern std::u16string BurnWeightText;  // the burn calculator's weight text
-extern std::u16string ValueText;      // the value of a laboratory entry, without unit
-extern std::u16string FluidText;      // the fluid already given, for the burn calculator
+extern std::u16string ValueText;       // the value of a laboratory entry, without unit
+extern std::u16string FluidText;       // the fluid already given, for the burn calculator
 
 // ---- set by the window that opens the keypad ----
 

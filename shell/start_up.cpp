@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/html_viewer.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "shell/main_window.h"
@@ -41,6 +42,7 @@ void CheckContentDatabases() {
 }  // namespace
 
 void StartUp() {
+  platform::RegisterHtmlViewerClass();
   RegisterMainWindowClass();
   CheckContentDatabases();
   if (platform::QuitRequested()) return;

@@ -142,9 +142,8 @@ std::u16string FitTextWithEllipsis(std::u16string_view text, int width, const Me
 
 void FitTextWithEllipsis(std::u16string& text, Painter& painter, int width, const Font& font) {
   painter.SetFont(font);
-  text = FitTextWithEllipsis(text, width, [&painter](std::u16string_view t) {
-    return painter.MeasureText(t, text::NoPrefix).width;
-  });
+  text = FitTextWithEllipsis(
+      text, width, [&painter](std::u16string_view t) { return painter.MeasureText(t, text::NoPrefix).width; });
 }
 
 void OpenTitlePopup(Window owner) {

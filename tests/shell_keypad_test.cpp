@@ -40,48 +40,54 @@ struct EnterCase {
 
 TEST(KeypadEnter, EachModeUnitAndEntry) {
   const WeightState earlier = Earlier();
+  // A weight entry stores the weight and its text in both weight texts.
+  const auto weighed = [&](double kg, std::u16string text) {
+    return WeightState{kg, text, 1, text, earlier.valueText, earlier.fluidText};
+  };
+  // A laboratory entry stores only its value.
+  const auto valued = [&](std::u16string value) {
+    WeightState s = earlier;
+    s.valueText = std::move(value);
+    return s;
+  };
   const auto refused = [&](int entered) {
     WeightState s = earlier;
     s.weightEntered = entered;
     return s;
   };
   const std::vector<EnterCase> cases = {
-      {"55 kilograms", {0}, u"55", Kilograms, -1, {}, {55, u"55 Kilograms", 1, u"55 Kilograms", u"7", u"300"}},
-      {"22 pounds 4 ounces", {0}, u"22", Pounds, 4, {},
-       {(22 + 0.25) / 2.2, u"22 Pounds 4 oz", 1, u"22 Pounds 4 oz", u"7", u"300"}},
-      {"pounds without ounces", {0}, u"30", Pounds, 0, {}, {30 / 2.2, u"30 Pounds", 1, u"30 Pounds", u"7", u"300"}},
+      {"55 kilograms", {0}, u"55", Kilograms, -1, {}, weighed(55, u"55 Kilograms")},
+      {"22 pounds 4 ounces", {0}, u"22", Pounds, 4, {}, weighed((22 + 0.25) / 2.2, u"22 Pounds 4 oz")},
+      {"pounds without ounces", {0}, u"30", Pounds, 0, {}, weighed(30 / 2.2, u"30 Pounds")},
       {"150 kilograms refused", {0}, u"150", Kilograms, -1, KgLimit, refused(1)},
-      {"100 kilograms accepted", {0}, u"100", Kilograms, -1, {}, {100, u"100 Kilograms", 1, u"100 Kilograms", u"7", u"300"}},
-      {"220 pounds accepted", {0}, u"220", Pounds, 0, {}, {220 / 2.2, u"220 Pounds", 1, u"220 Pounds", u"7", u"300"}},
+      {"100 kilograms accepted", {0}, u"100", Kilograms, -1, {}, weighed(100, u"100 Kilograms")},
+      {"220 pounds accepted", {0}, u"220", Pounds, 0, {}, weighed(220 / 2.2, u"220 Pounds")},
       {"220 pounds 15 ounces accepted", {0}, u"220", Pounds, 15, {},
-       {(220 + 15 * 0.0625) / 2.2, u"220 Pounds 15 oz", 1, u"220 Pounds 15 oz", u"7", u"300"}},
+       weighed((220 + 15 * 0.0625) / 2.2, u"220 Pounds 15 oz")},
       {"221 pounds refused", {0}, u"221", Pounds, 0, PoundLimit, refused(1)},
-      {"5000 grams", {0}, u"5000", Grams, -1, {}, {5, u"5000 Grams", 1, u"5000 Grams", u"7", u"300"}},
+      {"5000 grams", {0}, u"5000", Grams, -1, {}, weighed(5, u"5000 Grams")},
       {"100001 grams refused", {0}, u"100001", Grams, -1, KgLimit, refused(1)},
-      {"empty entry, mode 1", {1}, u"", Kilograms, -1, {}, {10, u"10 Kilograms", 1, u"10 Kilograms", u"7", u"300"}},
-      {"zero entry, mode 16", {16}, u"0", Kilograms, -1, {}, {10, u"10 Kilograms", 1, u"10 Kilograms", u"7", u"300"}},
-      {"empty entry, mode 0", {0}, u"", Kilograms, -1, {}, {10, u"", 1, u"", u"7", u"300"}},
-      {"empty pounds with ounces", {0}, u"", Pounds, 3, {},
-       {3 * 0.0625 / 2.2, u"0 Pounds 3 oz", 1, u"0 Pounds 3 oz", u"7", u"300"}},
-      {"empty pounds with ounces, mode 1", {1}, u"", Pounds, 3, {},
-       {3 * 0.0625 / 2.2, u"0 Pounds 3 oz", 1, u"0 Pounds 3 oz", u"7", u"300"}},
+      {"empty entry, mode 1", {1}, u"", Kilograms, -1, {}, weighed(10, u"10 Kilograms")},
+      {"zero entry, mode 16", {16}, u"0", Kilograms, -1, {}, weighed(10, u"10 Kilograms")},
+      {"empty entry, mode 0", {0}, u"", Kilograms, -1, {}, weighed(10, u"")},
+      {"empty pounds with ounces", {0}, u"", Pounds, 3, {}, weighed(3 * 0.0625 / 2.2, u"0 Pounds 3 oz")},
+      {"empty pounds with ounces, mode 1", {1}, u"", Pounds, 3, {}, weighed(3 * 0.0625 / 2.2, u"0 Pounds 3 oz")},
       {"a lone point refused", {0}, u".", Kilograms, -1, u"Enter a Valid Weight",
        {0, u". Kilograms", 1, u"55 Kilograms", u"7", u"300"}},
-      {"antimicrobial mode", {40}, u"12.5", Kilograms, -1, {}, {12.5, u"12.5 Kilograms", 1, u"12.5 Kilograms", u"7", u"300"}},
-      {"laboratory value", {9}, u"140", Pounds, 4, {}, {55, u"55 Kilograms", 0, u"55 Kilograms", u"140", u"300"}},
-      {"laboratory, empty", {9}, u"", Kilograms, -1, {}, {55, u"55 Kilograms", 0, u"55 Kilograms", u"0", u"300"}},
+      {"antimicrobial mode", {40}, u"12.5", Kilograms, -1, {}, weighed(12.5, u"12.5 Kilograms")},
+      {"laboratory value", {9}, u"140", Pounds, 4, {}, valued(u"140")},
+      {"laboratory, empty", {9}, u"", Kilograms, -1, {}, valued(u"0")},
       {"calcium 1.5 refused", {5, false, true}, u"1.5", Pounds, 2, CalciumLimit, refused(0)},
       {"calcium 25 refused", {5, false, true}, u"25", Kilograms, -1, CalciumLimit, refused(0)},
       {"calcium empty refused", {5, false, true}, u"", Kilograms, -1, CalciumLimit, refused(0)},
-      {"calcium 2.4", {5, false, true}, u"2.4", Pounds, 2, {}, {55, u"55 Kilograms", 0, u"55 Kilograms", u"2.4", u"300"}},
+      {"calcium 2.4", {5, false, true}, u"2.4", Pounds, 2, {}, valued(u"2.4")},
       {"albumin 9 refused", {5}, u"9", Kilograms, -1, AlbuminLimit, refused(0)},
-      {"albumin 8", {5}, u"8", Grams, -1, {}, {55, u"55 Kilograms", 0, u"55 Kilograms", u"8", u"300"}},
-      {"burn weight", {20}, u"15", Kilograms, -1, {}, {15, u"15 Kilograms", 1, u"15 Kilograms", u"7", u"300"}},
-      {"burn weight, empty", {20}, u"", Kilograms, -1, {}, {10, u"", 1, u"", u"7", u"300"}},
+      {"albumin 8", {5}, u"8", Grams, -1, {}, valued(u"8")},
+      {"burn weight", {20}, u"15", Kilograms, -1, {}, weighed(15, u"15 Kilograms")},
+      {"burn weight, empty", {20}, u"", Kilograms, -1, {}, weighed(10, u"")},
       {"fluid given", {20, true}, u"250", Kilograms, -1, {}, {55, u"55 Kilograms", 1, u"55 Kilograms", u"7", u"250"}},
       {"fluid given, empty", {20, true}, u"", Kilograms, -1, {}, {55, u"55 Kilograms", 1, u"55 Kilograms", u"7", u""}},
-      {"fluid flag outside mode 20", {2, true}, u"12", Kilograms, -1, {},
-       {12, u"12 Kilograms", 1, u"12 Kilograms", u"7", u"300"}},
+      {"fluid flag outside mode 20", {2, true}, u"12", Kilograms, -1, {}, weighed(12, u"12 Kilograms")},
   };
   for (const EnterCase& c : cases) {
     const EnterInput input{c.request, AlwaysWeight(c.request.mode, false), c.entry, c.unit, c.ounce};
@@ -101,7 +107,9 @@ TEST(KeypadEnter, TwentyTwoPoundsFourOuncesIsTenPointOneOneThreeSixKilograms) {
 
 TEST(KeypadEnter, TheAlwaysWeightFlagFollowsTheModeAndOtherwiseKeepsItsLastValue) {
   for (const int mode : {1, 2, 3, 7, 16}) EXPECT_TRUE(AlwaysWeight(mode, false)) << mode;
-  for (const int mode : {0, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 20, 40}) EXPECT_FALSE(AlwaysWeight(mode, true)) << mode;
+  for (const int mode : {0, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 20, 40}) {
+    EXPECT_FALSE(AlwaysWeight(mode, true)) << mode;
+  }
   EXPECT_TRUE(AlwaysWeight(17, true));
   EXPECT_FALSE(AlwaysWeight(17, false));
 }

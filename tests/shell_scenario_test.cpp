@@ -208,9 +208,9 @@ TEST(ShellDescription, TheTabsShowTheLegendTheAboutWindowAndTheHelpNote) {
   const std::string about = "tap 120 36\n";  // the tabs lie at the dialog's top, below the shell bar
   const std::string help = "tap 200 36\n";
   const std::string icons = "tap 40 36\n";
-  const ProgramRun run = RunQuillory(content, "press 1002\npress 5004\ndump\n" + about + about + "dump\n" + help + "dump\n" +
-                                           icons + "dump\npress 1004\ndump\n" + "press 5004\n" + about +
-                                           "press 5021\ndump\n");
+  const ProgramRun run =
+      RunQuillory(content, "press 1002\npress 5004\ndump\n" + about + about + "dump\n" + help + "dump\n" + icons +
+                               "dump\npress 1004\ndump\n" + "press 5004\n" + about + "press 5021\ndump\n");
   ASSERT_EQ(run.dumps.size(), 6u);
   EXPECT_HAS(run.dumps[0], R"({"class":"Dialog","id":0,"text":"Quillory ZUD",)");
   EXPECT_TRUE(Visible(run.dumps[0], "static", 1021));

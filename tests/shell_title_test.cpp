@@ -9,6 +9,7 @@
 
 #include "platform/controls.h"
 #include "platform/paint.h"
+#include "render/markup.h"
 #include "shell/main_window.h"
 #include "shell/shell_state.h"
 #include "shell/title_popup.h"
@@ -227,7 +228,8 @@ TEST_F(MainWindowTest, TheStripDrawsADoubledAmpersandAsOne) {
   ComposeScreen();
   std::vector<Colour> withRule;
   for (int x = 0; x < 80; ++x) {
-    for (int y = ShellBarHeight; y < ShellBarHeight + shell::TitleStripHeight; ++y) withRule.push_back(ScreenPixel(x, y));
+    for (int y = ShellBarHeight; y < ShellBarHeight + shell::TitleStripHeight; ++y)
+      withRule.push_back(ScreenPixel(x, y));
   }
   {
     Painter painter(shell::MainWindow);
@@ -258,7 +260,7 @@ using enum toolbar::ButtonState;
 TEST_F(MainWindowTest, HomeWithNothingOpenResetsTitleDatabaseSwitchFlagsAndToolbar) {
   shell::TitleText = u"Burn Fluids";
   shell::TopicDatabase = u"ZUD3.pdb";
-  shell::TildeCodesOff = 0;
+  render::TildeCodesOff = 0;
   shell::SelectorPlaceholder = shell::ComposedPage = true;
   shell::CurrentTopic = 90;
   shell::FullTitleText = u"Burn Fluids";
@@ -268,7 +270,7 @@ TEST_F(MainWindowTest, HomeWithNothingOpenResetsTitleDatabaseSwitchFlagsAndToolb
   SendCommand(shell::command::Home);
   EXPECT_EQ(shell::TitleText, u"Quillory ZUD 4th Edition");
   EXPECT_EQ(shell::TopicDatabase, u"ZUD2.pdb");
-  EXPECT_EQ(shell::TildeCodesOff, 1);
+  EXPECT_EQ(render::TildeCodesOff, 1);
   EXPECT_FALSE(shell::SelectorPlaceholder);
   EXPECT_FALSE(shell::ComposedPage);
   EXPECT_EQ(ButtonStates(), (std::vector{Hidden, Enabled, Enabled, Enabled, Enabled}));

@@ -1,0 +1,139 @@
+#include "render/topic_page.h"
+
+#include <memory>
+
+#include "platform/html_viewer.h"
+#include "render/markup.h"
+#include "shell/main_window.h"
+#include "shell/shell_state.h"
+#include "store/content_store.h"
+#include "store/record_fields.h"
+
+namespace render {
+
+int TopicPageOpen = 0;
+std::string ComposedText;
+
+namespace {
+
+using namespace platform;
+
+// The topic whose page shows text 2 of its record after text 1.
+constexpr int TwoTextTopic = 299;
+// A viewer option of the device's control; this viewer has no such option.
+constexpr std::uint32_t ViewerStyleBit = 0x0008;
+
+struct TopicPageState : WindowState {
+  int recordNumber = 0;
+};
+
+// Text 1 and text 2 of a page record, translated; empty when the record cannot be read
+// (the store has said why).
+struct RecordPage {
+  std::u16string first;
+  std::u16string second;
+};
+
+RecordPage ReadRecordPage(int recordNumber) {
+  TildeCodesOff = 1;
+  std::unique_ptr<store::Database> db = store::OpenContentDatabase(shell::DefaultTopicDatabase);
+  if (!db) return {};
+  RecordPage page;
+  if (const std::optional<store::Record> record = store::FetchRecord(*db, recordNumber)) {
+    const store::SplitRecord fields(*record, store::IntegerThenTexts(2));
+    page.first = TranslateMarkup(fields.Text(1), true);
+    if (shell::CurrentTopic == TwoTextTopic) page.second = TranslateMarkup(fields.Text(2), true);
+  }
+  store::CloseDatabase(std::move(db));
+  return page;
+}
+
+RecordPage ComposedPageText() {
+  RecordPage page{TranslateMarkup(ComposedText, true), {}};
+  ComposedText.clear();
+  return page;
+}
+
+void FillPage(Window viewer, int recordNumber) {
+  const RecordPage page = shell::ComposedPage ? ComposedPageText() : ReadRecordPage(recordNumber);
+  FeedViewer(viewer, page.first + page.second);
+}
+
+void GiveFocusToPage(Window viewer) {
+  if (const Window inner = FirstChild(viewer); IsWindow(inner)) SetFocus(inner);
+}
+
+void Create(Window w, const CreateParams& params) {
+  auto state = std::make_unique<TopicPageState>();
+  state->recordNumber = *static_cast<const int*>(params.param);
+  const int recordNumber = state->recordNumber;
+  SetWindowState(w, std::move(state));
+  const Rect client = ClientRect(w);
+  shell::PageViewer = CreateWindow({.className = std::u16string(HtmlViewerClassName),
+                                    .style = style::Child | style::Visible | style::ClipSiblings | ViewerStyleBit,
+                                    .x = client.left,
+                                    .y = client.top + 2,
+                                    .width = client.right - 2,
+                                    .height = client.bottom - 7,
+                                    .parent = w});
+  FillPage(shell::PageViewer, recordNumber);
+}
+
+void KeyDown(Window w, WParam key) {
+  switch (key) {
+    case key::Left:
+      SendMessage(Owner(w), msg::Command, PackCommand(shell::command::Home, 0));
+      return;
+    case key::Up:
+    case key::Down:
+      GiveFocusToPage(shell::PageViewer);
+      return;
+    default:
+      return;
+  }
+}
+
+Result TopicPageProc(Window w, std::uint32_t message, WParam wParam, LParam lParam) {
+  switch (message) {
+    case msg::Create:
+      Create(w, *reinterpret_cast<const CreateParams*>(lParam));
+      return 0;
+    case msg::Destroy:
+      TopicPageOpen = 0;
+      shell::PageViewer = NoWindow;
+      return 0;
+    case msg::Paint:
+      // The viewer paints the page; the window itself draws nothing.
+      return 0;
+    case msg::KeyDown:
+      KeyDown(w, wParam);
+      return 0;
+    case msg::Command:
+      return 0;
+    default:
+      return DefaultWindowProc(w, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+void OpenTopicPage(Window parent, int recordNumber) {
+  TopicPageOpen = 1;
+  RegisterClass({std::u16string(TopicPageClass), TopicPageProc, White});
+  if (IsWindow(shell::TopicWindow)) {
+    ShowWindow(shell::TopicWindow, true);
+  } else {
+    const Rect client = ClientRect(parent);
+    shell::TopicWindow = CreateWindow({.className = std::u16string(TopicPageClass),
+                                       .style = style::Popup | style::Visible,
+                                       .x = client.left + 1,
+                                       .y = client.top + 46,
+                                       .width = client.right - client.left,
+                                       .height = client.bottom - client.top - 40,
+                                       .parent = parent,
+                                       .param = &recordNumber});
+  }
+  GiveFocusToPage(shell::PageViewer);
+}
+
+}  // namespace render
