@@ -50,7 +50,6 @@ bool ComposeFromContent(int topic) {
   std::unique_ptr<store::Database> db = store::OpenContentDatabase(source->database);
   if (!db) return false;
   render::TildeCodesOff = source->tildeCodesOff;
-  shell::TildeCodesOff = source->tildeCodesOff;
   const bool leadingInteger = source->database == shell::DefaultTopicDatabase;
   std::vector<std::optional<render::RecordTexts>> records;
   for (const int record : source->records) records.push_back(ReadTexts(*db, record, leadingInteger));

@@ -23,8 +23,8 @@ struct Route {
   int last = 0;
   int mode = 0;
   bool firstEntryAtOnce = false;
-  std::u16string name;
-  std::u16string reference;
+  std::u16string name{};
+  std::u16string reference{};
 
   bool operator==(const Route&) const = default;
 };

@@ -36,13 +36,13 @@ struct TopicEntry {
   int last = 0;
   int mode = 0;
   bool firstEntryAtOnce = false;  // a selector shows its first entry as it opens
-  std::u16string_view title;      // set as TitleText; empty keeps the catalogue title
+  std::u16string_view title{};      // set as TitleText; empty keeps the catalogue title
   bool titleConverted = false;    // the title passes once through ConvertTitleMarkup
-  std::u16string_view caption;    // set as SelectorCaption when not empty
+  std::u16string_view caption{};    // set as SelectorCaption when not empty
   bool zud3 = false;              // switches the topic database to "ZUD3.pdb"
   bool placeholder = false;       // sets SelectorPlaceholder
-  std::u16string_view name;       // a window class or an image file
-  std::u16string_view reference;  // the literature reference of a table window
+  std::u16string_view name{};       // a window class or an image file
+  std::u16string_view reference{};  // the literature reference of a table window
 };
 
 // Every entry, in topic order.

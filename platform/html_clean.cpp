@@ -43,13 +43,16 @@ bool IsVoid(GumboTag tag) { return tag == GUMBO_TAG_BR || tag == GUMBO_TAG_IMG |
 bool IsCell(GumboTag tag) { return tag == GUMBO_TAG_TD || tag == GUMBO_TAG_TH; }
 bool IsTablePart(GumboTag tag) { return tag == GUMBO_TAG_TABLE || tag == GUMBO_TAG_TR || IsCell(tag); }
 
+// The padding of a cell when its table gives none (as the master stylesheet has it).
+constexpr int DefaultCellPadding = 1;
+
 // What an element takes over from the elements around it.
 struct Context {
   int depth = 0;       // kept elements open around it
   int tableDepth = 0;  // kept tables open around it
   bool inTable = false;  // rows and cells belong to a kept table
   // Of the innermost kept table, for its cells:
-  int cellPadding = 1;
+  int cellPadding = DefaultCellPadding;
   bool cellBorders = false;
 };
 
@@ -231,21 +234,21 @@ void TranslateTable(const GumboElement& e, StartTag& tag, Context& inner) {
   const auto border = Attribute(e, "border");
   const int width = border ? (border->empty() ? 1 : Number(border, 0, 8).value_or(1)) : 0;
   if (width > 0) tag.Style("border", Pixels(width) + " solid " + std::string(BorderColour));
-  tag.Style("border-spacing", Pixels(Number(Attribute(e, "cellspacing"), 0, 16).value_or(2)));
+  if (const auto spacing = Number(Attribute(e, "cellspacing"), 0, 16)) tag.Style("border-spacing", Pixels(*spacing));
   tag.Style("width", Length(Attribute(e, "width")));
   tag.Style("background-color", ColourValue(Attribute(e, "bgcolor")));
   if (const auto align = Attribute(e, "align"); align && Lower(*align) == "center") {
     tag.Style("margin-left", "auto");
     tag.Style("margin-right", "auto");
   }
-  inner.cellPadding = Number(Attribute(e, "cellpadding"), 0, 16).value_or(1);
+  inner.cellPadding = Number(Attribute(e, "cellpadding"), 0, 16).value_or(DefaultCellPadding);
   inner.cellBorders = width > 0;
 }
 
 void TranslateCell(const GumboElement& e, StartTag& tag, const Context& context) {
   if (const auto span = Number(Attribute(e, "colspan"), 1, 16)) tag.Set("colspan", std::to_string(*span));
   if (const auto span = Number(Attribute(e, "rowspan"), 1, 16)) tag.Set("rowspan", std::to_string(*span));
-  tag.Style("padding", Pixels(context.cellPadding));
+  if (context.cellPadding != DefaultCellPadding) tag.Style("padding", Pixels(context.cellPadding));
   if (context.cellBorders) tag.Style("border", "1px solid " + std::string(BorderColour));
   tag.Style("width", Length(Attribute(e, "width")));
   tag.Style("text-align", TextAlign(Attribute(e, "align")));

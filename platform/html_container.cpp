@@ -12,12 +12,14 @@
 namespace platform {
 namespace {
 
-// The master stylesheet: how each tag the cleaner keeps is laid out. Everything the
-// source says about looks arrives as style attributes written by the cleaner, which
-// override these rules.
+// The master stylesheet: how each tag the cleaner keeps is laid out (and the head and
+// table body that the engine's parser adds). Everything the source says about looks
+// arrives as style attributes written by the cleaner, which override these rules. The
+// engine does not shift text by "vertical-align: sub" or "super", so subscripts and
+// superscripts are moved by relative positioning.
 constexpr const char* MasterStylesheet = R"css(
 html { display: block; }
-head, title, style, script, link, meta, base { display: none; }
+head { display: none; }
 body { display: block; margin: 2px; color: #000000; }
 p { display: block; margin-top: 1em; margin-bottom: 1em; }
 div { display: block; }
@@ -32,9 +34,7 @@ sub { font-size: 0.83em; position: relative; top: 0.3em; }
 sup { font-size: 0.83em; position: relative; top: -0.4em; }
 img { display: inline-block; }
 table { display: table; border-collapse: separate; border-spacing: 2px; text-align: left; }
-thead { display: table-header-group; }
 tbody { display: table-row-group; }
-tfoot { display: table-footer-group; }
 tr { display: table-row; }
 td, th { display: table-cell; vertical-align: middle; padding: 1px; }
 th { text-align: center; }
@@ -159,11 +159,39 @@ int HtmlContainer::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr 
 
 void HtmlContainer::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text, litehtml::uint_ptr hFont,
                               litehtml::web_color color, const litehtml::position& pos) {
-  Painter& painter = PainterOf(hdc);
-  painter.SetFont(reinterpret_cast<PageFont*>(hFont)->font);
-  painter.SetTextColour(ToColour(color));
+  Painter* painter = &PainterOf(hdc);
+  const auto* font = reinterpret_cast<const PageFont*>(hFont);
+  const Colour colour = ToColour(color);
+  const Rect place = ToRect(pos);
+  if (run_ && run_->painter == painter && run_->font == font && run_->colour == colour &&
+      run_->place.top == place.top && run_->place.bottom == place.bottom) {
+    // Joined when the word starts where the run ends, or one blank further on.
+    const int gap = place.left - run_->place.right;
+    if (gap == 0 || gap == text_width(" ", hFont)) {
+      if (gap != 0) run_->text += ' ';
+      run_->text += text;
+      run_->place.right = place.right;
+      return;
+    }
+  }
+  DrawRun();
+  run_ = TextRun{painter, font, colour, place, text};
+}
+
+void HtmlContainer::DrawRun() {
+  if (!run_) return;
+  Painter& painter = *run_->painter;
+  painter.SetFont(run_->font->font);
+  painter.SetTextColour(run_->colour);
   painter.SetTransparent(true);
-  painter.DrawText(Utf8ToUtf16(text), ToRect(pos), text::SingleLine | text::NoPrefix | text::NoClip);
+  painter.DrawText(Utf8ToUtf16(run_->text), run_->place, text::SingleLine | text::NoPrefix | text::NoClip);
+  run_.reset();
+}
+
+void HtmlContainer::Draw(litehtml::document& document, Painter& painter, int top, const Rect& clip) {
+  const litehtml::position area(clip.left, clip.top, clip.width(), clip.height());
+  document.draw(reinterpret_cast<litehtml::uint_ptr>(&painter), 0, -top, &area);
+  DrawRun();
 }
 
 int HtmlContainer::pt_to_px(int pt) const { return (pt * 96 + 36) / 72; }
@@ -191,6 +219,7 @@ void HtmlContainer::get_image_size(const litehtml::tchar_t* src, const litehtml:
 
 // A background colour, or an <img> (the engine draws pictures as backgrounds).
 void HtmlContainer::draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& bg) {
+  DrawRun();
   Painter& painter = PainterOf(hdc);
   const Rect clip = ToRect(bg.clip_box);
   if (bg.image.empty()) {
@@ -206,6 +235,7 @@ void HtmlContainer::draw_background(litehtml::uint_ptr hdc, const litehtml::back
 
 void HtmlContainer::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders,
                                  const litehtml::position& draw_pos, bool) {
+  DrawRun();
   Painter& painter = PainterOf(hdc);
   const Rect box = ToRect(draw_pos);
   const auto side = [&](const litehtml::border& b, const Rect& strip) {

@@ -32,6 +32,10 @@ class HtmlContainer final : public litehtml::document_container {
   // The line height of the page's normal text: the step of scrolling.
   int LineHeight() const;
 
+  // Draws the part of the document that falls in `clip` (surface coordinates), with the
+  // page's top `top` pixels above the surface's.
+  void Draw(litehtml::document& document, Painter& painter, int top, const Rect& clip);
+
   // Images by source name. Sources the document asked for that have no entry yet, each
   // once; an entry with an empty bitmap shows nothing.
   std::vector<std::string> TakeWantedImages();
@@ -86,6 +90,18 @@ class HtmlContainer final : public litehtml::document_container {
   };
   using FontKey = std::tuple<std::string, int, int, bool, bool>;
 
+  // The engine draws text a word at a time; words that follow each other on a line in one
+  // font and colour are drawn as one run, which costs the painting layer one layout
+  // instead of one per word. A run goes out before anything else is drawn.
+  struct TextRun {
+    Painter* painter = nullptr;
+    const PageFont* font = nullptr;
+    Colour colour;
+    Rect place;
+    std::string text;
+  };
+  void DrawRun();
+
   // Fonts outlive the documents that asked for them, so the next page finds its words
   // measured already; there are only as many as the cleaner lets faces and sizes vary.
   std::map<FontKey, PageFont> fonts_;
@@ -94,6 +110,7 @@ class HtmlContainer final : public litehtml::document_container {
   std::map<std::string, Bitmap> images_;
   std::vector<std::string> wanted_;
   std::optional<std::string> clickedLink_;
+  std::optional<TextRun> run_;
 };
 
 }  // namespace platform

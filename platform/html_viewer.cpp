@@ -215,12 +215,10 @@ Result ViewerProc(Window w, std::uint32_t message, WParam wParam, LParam lParam)
 
 // ---- the surface ----
 
-void PaintPage(Window surface, const ViewerState& s) {
+void PaintPage(Window surface, ViewerState& s) {
   Painter painter(surface);
   if (!s.document) return;
-  const Size size = PageSize(s);
-  const litehtml::position clip(0, 0, size.width, size.height);
-  s.document->draw(reinterpret_cast<litehtml::uint_ptr>(&painter), 0, -s.scroll, &clip);
+  s.container.Draw(*s.document, painter, s.scroll, ClientRect(surface));
 }
 
 // Up and Down scroll a line; every other key goes on to the window that holds the viewer,

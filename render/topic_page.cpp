@@ -69,7 +69,7 @@ void Create(Window w, const CreateParams& params) {
   const int recordNumber = state->recordNumber;
   SetWindowState(w, std::move(state));
   const Rect client = ClientRect(w);
-  shell::PageViewer = CreateWindow({.className = std::u16string(HtmlViewerClassName),
+  shell::PageViewer = CreateWindow({.className = std::u16string(HtmlViewerClassName), .text = {},
                                     .style = style::Child | style::Visible | style::ClipSiblings | ViewerStyleBit,
                                     .x = client.left,
                                     .y = client.top + 2,
@@ -124,7 +124,7 @@ void OpenTopicPage(Window parent, int recordNumber) {
     ShowWindow(shell::TopicWindow, true);
   } else {
     const Rect client = ClientRect(parent);
-    shell::TopicWindow = CreateWindow({.className = std::u16string(TopicPageClass),
+    shell::TopicWindow = CreateWindow({.className = std::u16string(TopicPageClass), .text = {},
                                        .style = style::Popup | style::Visible,
                                        .x = client.left + 1,
                                        .y = client.top + 46,

@@ -1,0 +1,97 @@
+// Topic dispatch: each kind of row reaches its routing operation with its arguments and
+// sets the shell state the target needs.
+
+#include "nav/topic_dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "nav/title_markup.h"
+#include "nav/topic_routes.h"
+#include "platform/text_codec.h"
+#include "render/markup.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+using nav::Route;
+using nav::Target;
+
+struct Case {
+  int topic;
+  std::optional<Route> route;  // none: the topic opens nothing
+  std::u16string title;        // the title strip afterwards
+  std::u16string database;
+  std::u16string caption;
+  bool placeholder = false;
+};
+
+TEST(TopicDispatch, RowsReachTheirTargetWithTheirArgumentsTitlesAndDatabase) {
+  const std::u16string loaded = u"Title from the catalogue";
+  const Case cases[] = {
+      {90, Route{.target = Target::Page, .first = 452}, u"Kawasaki's (Overview of)", u"ZUD2.pdb", u""},
+      {1, Route{.target = Target::Page, .first = 1}, loaded, u"ZUD2.pdb", u""},
+      {93, Route{.target = Target::Page, .first = 451}, u"Kawasaki's (Evaluation && Treatment)", u"ZUD2.pdb", u""},
+      {148, Route{.target = Target::Page, .first = 2105},
+       u"Management of Minor Closed Head Injury (CHI) in Children \u2265 2 Years Old", u"ZUD2.pdb", u""},
+      {149, Route{.target = Target::Selector, .first = 2106, .last = 2109, .firstEntryAtOnce = true},
+       u"Management of Minor Closed Head Injury (CHI) in Children \u2264 2 Years Old", u"ZUD2.pdb", u""},
+      {183, Route{.target = Target::Selector, .first = 224, .last = 227},
+       u"Outpatient Classification of Asthma Severity", u"ZUD3.pdb", u"Select Step"},
+      {195, Route{.target = Target::Selector, .first = 315, .last = 322}, loaded, u"ZUD3.pdb", u"Important Note", true},
+      {188, Route{.target = Target::Flowchart, .first = 106}, loaded, u"ZUD2.pdb", u""},
+      {60, Route{.target = Target::Composed, .topic = 60}, loaded, u"ZUD2.pdb", u""},
+      {700, std::nullopt, loaded, u"ZUD2.pdb", u""},
+      {701, std::nullopt, loaded, u"ZUD2.pdb", u""},
+  };
+  for (const Case& c : cases) {
+    std::vector<Route> routes;
+    nav::SetRouteHook([&](const Route& r) { routes.push_back(r); });
+    shell::TitleText = loaded;
+    shell::TopicDatabase = std::u16string(shell::DefaultTopicDatabase);
+    shell::SelectorCaption.clear();
+    shell::SelectorPlaceholder = false;
+    render::TildeCodesOff = 1;
+
+    nav::OpenTopic(c.topic);
+
+    const std::string what = "topic " + std::to_string(c.topic);
+    EXPECT_EQ(shell::CurrentTopic, c.topic) << what;
+    ASSERT_EQ(routes.size(), c.route ? 1u : 0u) << what;
+    if (c.route) {
+      EXPECT_EQ(routes[0].target, c.route->target) << what;
+      EXPECT_EQ(routes[0].first, c.route->first) << what;
+      EXPECT_EQ(routes[0].last, c.route->last) << what;
+      EXPECT_EQ(routes[0].topic, c.route->topic) << what;
+      EXPECT_EQ(routes[0].firstEntryAtOnce, c.route->firstEntryAtOnce) << what;
+    }
+    EXPECT_EQ(platform::Utf16ToUtf8(shell::TitleText), platform::Utf16ToUtf8(c.title)) << what;
+    EXPECT_EQ(shell::TopicDatabase, c.database) << what;
+    EXPECT_EQ(render::TildeCodesOff, c.database == u"ZUD3.pdb" ? 0 : 1) << what;
+    EXPECT_EQ(shell::SelectorCaption, c.caption) << what;
+    EXPECT_EQ(shell::SelectorPlaceholder, c.placeholder) << what;
+  }
+  nav::SetRouteHook(nullptr);
+}
+
+TEST(TitleMarkup, OnePassConvertsTheFirstOccurrenceOfEachSequence) {
+  struct TitleCase {
+    std::u16string in;
+    std::u16string out;
+  };
+  const TitleCase cases[] = {
+      {u"a <sc id=10> b <sc id=11> c", u"a \u2264 b \u2265 c"},
+      {u"<sc id=10> and <sc id=10>", u"\u2264 and <sc id=10>"},
+      {u"<sc id=2>-agonist &lt; 5", u"\u03B2-agonist < 5"},
+      {u"Ca<ps>+2</ps> SO<ss>4</ss> PO<ss>3</ss>", u"Ca\u2004 SO\u2002 PO\u2003"},
+      {u"~3 ~5 <sc id=13>", u"\u0122 \u2264 \u00B1"},
+      {u"<sc id =2> as typed", u"<sc id =2> as typed"},
+  };
+  for (const TitleCase& c : cases) {
+    EXPECT_EQ(platform::Utf16ToUtf8(nav::ConvertTitleMarkup(c.in)), platform::Utf16ToUtf8(c.out));
+  }
+}
+
+}  // namespace
