@@ -124,7 +124,7 @@ litehtml::uint_ptr HtmlContainer::create_font(const litehtml::tchar_t* faceName,
   const bool underline = (decoration & litehtml::font_decoration_underline) != 0;
   const bool slanted = italic == litehtml::fontStyleItalic;
   const std::u16string face = FaceOf(faceName);
-  const int pixels = std::clamp(size, 1, 200);
+  const int pixels = std::clamp(size, 6, 48);  // readable, and few sizes for nested sub- and superscripts
   const FontKey key{Utf16ToUtf8(face), pixels, weight, slanted, underline};
   auto it = fonts_.find(key);
   if (it == fonts_.end()) {

@@ -231,10 +231,12 @@ void PressKey(Window surface, ViewerState& s, WParam key, LParam lParam) {
   SendMessage(Parent(Parent(surface)), msg::KeyDown, key, lParam);
 }
 
-void StylusDown(Window surface, ViewerState& s, Point p) {
+// A tap takes the focus first; the window losing it may change the viewer in answer.
+void StylusDown(Window surface, Point p) {
   SetFocus(surface);
+  ViewerState* s = ViewerOf(surface);
   litehtml::position::vector redraw;
-  if (s.document) s.document->on_lbutton_down(p.x, p.y + s.scroll, p.x, p.y, redraw);
+  if (s && s->document) s->document->on_lbutton_down(p.x, p.y + s->scroll, p.x, p.y, redraw);
 }
 
 void StylusUp(Window surface, ViewerState& s, Point p) {
@@ -257,7 +259,7 @@ Result SurfaceProc(Window w, std::uint32_t message, WParam wParam, LParam lParam
       PressKey(w, *s, wParam, lParam);
       return 0;
     case msg::LButtonDown:
-      StylusDown(w, *s, UnpackPoint(lParam));
+      StylusDown(w, UnpackPoint(lParam));
       return 0;
     case msg::LButtonUp:
       StylusUp(w, *s, UnpackPoint(lParam));
