@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "nav/catalogue.h"
+#include "nav/topic_dispatch.h"
+#include "nav/tree_window.h"
 #include "platform/automation.h"
 #include "platform/program.h"
 #include "platform/script_source.h"
@@ -17,8 +20,8 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: quillory [--scale N] [--content DIR] [--single-instance]\n"
-    "       quillory --headless [--content DIR] --script FILE   (FILE \"-\": standard input)\n";
+    "usage: quillory [--scale N] [--content DIR] [--single-instance] [--topic N]\n"
+    "       quillory --headless [--content DIR] [--topic N] --script FILE   (FILE \"-\": standard input)\n";
 
 // The program's part of the automation dump: the title strip, the topic and its window.
 std::string DumpState() {
@@ -38,6 +41,15 @@ void RequestExit() {
   }
 }
 
+// The start-up, then the topic of --topic once the disclaimer has been answered: its
+// catalogue title, then topic dispatch.
+void StartUp(std::optional<int> topic) {
+  shell::StartUp();
+  if (!topic || platform::QuitRequested() || !platform::IsWindow(shell::MainWindow)) return;
+  nav::LoadTopicTitle(*topic);
+  nav::OpenTopic(*topic);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,5 +63,7 @@ int main(int argc, char** argv) {
   if (options->content) store::SetContentFolder(*options->content);
   platform::SetDumpStateHook(DumpState);
   platform::SetCloseRequestHook(RequestExit);
-  return platform::RunProgram(*options, shell::StartUp);
+  platform::SetOpenTopicHook(nav::OpenTopicFromTree);
+  shell::SetNavigationPaneMaker(nav::CreateOrShowTreePane);
+  return platform::RunProgram(*options, [topic = options->topic] { StartUp(topic); });
 }

@@ -15,7 +15,16 @@ std::function<void()>& CloseHook() {
   return hook;
 }
 
+OpenTopicHook& TopicHook() {
+  static OpenTopicHook hook;
+  return hook;
+}
+
 }  // namespace
+
+void SetOpenTopicHook(OpenTopicHook hook) { TopicHook() = std::move(hook); }
+
+const OpenTopicHook& GetOpenTopicHook() { return TopicHook(); }
 
 void SetDumpStateHook(DumpStateHook hook) { StateHook() = std::move(hook); }
 

@@ -35,6 +35,12 @@ using DumpStateHook = std::function<std::string()>;
 void SetDumpStateHook(DumpStateHook hook);
 const DumpStateHook& GetDumpStateHook();
 
+// What `open N` does: the program opens topic N as a tap on it in its navigation pane
+// would. Without a hook, `open` is an error.
+using OpenTopicHook = std::function<void(int topic)>;
+void SetOpenTopicHook(OpenTopicHook hook);
+const OpenTopicHook& GetOpenTopicHook();
+
 // What closing the desktop window does (the program sends its Exit command); by default
 // a quit request with code 0.
 void SetCloseRequestHook(std::function<void()> hook);

@@ -18,12 +18,14 @@ namespace {
 
 constexpr int MinimumScale = 1;
 constexpr int MaximumScale = 8;
+constexpr int MaximumTopic = 65535;
 
-std::optional<int> ParseScale(const std::string& text) {
+// A whole number from `low` to `high` written in decimal, nothing else.
+std::optional<int> ParseWholeNumber(const std::string& text, int low, int high) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (value < MinimumScale || value > MaximumScale) return std::nullopt;
+  if (value < low || value > high) return std::nullopt;
   return value;
 }
 
@@ -61,7 +63,7 @@ std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>
       options.singleInstance = true;
       continue;
     }
-    if (arg != "--script" && arg != "--content" && arg != "--scale") {
+    if (arg != "--script" && arg != "--content" && arg != "--scale" && arg != "--topic") {
       error = "unknown argument \"" + arg + "\"";
       return std::nullopt;
     }
@@ -75,7 +77,13 @@ std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>
       scriptGiven = true;
     } else if (arg == "--content") {
       options.content = value;
-    } else if (const std::optional<int> scale = ParseScale(value)) {
+    } else if (arg == "--topic") {
+      options.topic = ParseWholeNumber(value, 1, MaximumTopic);
+      if (!options.topic) {
+        error = "--topic takes a topic number, not \"" + value + "\"";
+        return std::nullopt;
+      }
+    } else if (const std::optional<int> scale = ParseWholeNumber(value, MinimumScale, MaximumScale)) {
       options.scale = *scale;
     } else {
       error = "--scale takes a whole number from 1 to 8, not \"" + value + "\"";

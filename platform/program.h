@@ -5,7 +5,8 @@
 //
 //   PROGRAM [--scale N] [--content DIR]
 //   PROGRAM --headless [--content DIR] --script FILE     (FILE "-": standard input)
-//   either with --single-instance (headless copies take part only with it)
+//   either with --single-instance (headless copies take part only with it) and
+//   --topic N (start on topic N)
 
 #include <functional>
 #include <optional>
@@ -23,6 +24,9 @@ struct ProgramOptions {
   // the executable does).
   std::optional<std::string> content;
   bool singleInstance = false;
+  // --topic N: the topic the program opens once it has started; the program's start-up
+  // reads it.
+  std::optional<int> topic;
 };
 
 // The options of a command line (the arguments after the program's name); nothing, with

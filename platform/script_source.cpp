@@ -235,6 +235,7 @@ class ScriptSource final : public EventSource {
     if (name == "press") return Press(words);
     if (name == "choose") return Choose(words);
     if (name == "dump") return Dump(words);
+    if (name == "open") return Open(words);
     return Failure{"unknown command \"" + std::string(name) + "\""};
   }
 
@@ -301,6 +302,15 @@ class ScriptSource final : public EventSource {
     }
     if (target.Empty()) return Failure{"control " + std::to_string(*id) + " is not visible"};
     return QueueTap(Centre(target));
+  }
+
+  std::optional<Failure> Open(const Words& words) {
+    if (words.size() != 1) return Failure{"usage: open TOPIC"};
+    const std::optional<int> topic = ParseNumber(words[0]);
+    if (!topic) return Failure{"bad topic \"" + std::string(words[0]) + "\""};
+    if (!GetOpenTopicHook()) return Failure{"this program opens no topics"};
+    pending_.push_back(ActionEvent([topic = *topic] { GetOpenTopicHook()(topic); }));
+    return std::nullopt;
   }
 
   std::optional<Failure> Choose(const Words& words) {

@@ -4,7 +4,9 @@
 
 #include "shell/main_window.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/controls.h"
@@ -22,7 +24,6 @@ constexpr int ToolbarId = 121;
 constexpr int ToolbarBitmap = 142;
 constexpr int ToolbarImageSize = 18;
 constexpr Colour TitleRed{132, 34, 34};
-constexpr std::u16string_view NavigationPaneClass = u"Tree";
 
 Font NewTitleFont() { return Font(u"ZUD Font", 17, 0, 700); }
 
@@ -59,25 +60,13 @@ void CreateToolbar(Window w) {
   Toolbar = toolbar::Create(w, ToolbarId, ToolbarImages(), buttons);
 }
 
-Result NavigationPaneProc(Window w, std::uint32_t message, WParam wParam, LParam lParam) {
-  return DefaultWindowProc(w, message, wParam, lParam);
+std::function<void(Window)>& NavigationPaneMaker() {
+  static std::function<void(Window)> maker;
+  return maker;
 }
 
-// The navigation pane below the title strip. Until the folder tree is built this is an
-// empty white "Tree" pane.
 void CreateNavigationPane(Window w) {
-  RegisterClass({std::u16string(NavigationPaneClass), NavigationPaneProc, White});
-  const Rect client = ClientRect(w);
-  TreeWindow = CreateWindow({.className = std::u16string(NavigationPaneClass),
-                             .text = u"",
-                             .style = style::Child | style::Visible,
-                             .x = 0,
-                             .y = TitleStripHeight,
-                             .width = client.width(),
-                             .height = client.height() - TitleStripHeight,
-                             .parent = w,
-                             .id = 0,
-                             .param = nullptr});
+  if (NavigationPaneMaker()) NavigationPaneMaker()(w);
 }
 
 // The pane is made before the toolbar, so that the toolbar lies above the part of the
@@ -241,6 +230,8 @@ Result MainWindowProc(Window w, std::uint32_t message, WParam wParam, LParam lPa
 }
 
 }  // namespace
+
+void SetNavigationPaneMaker(std::function<void(Window)> maker) { NavigationPaneMaker() = std::move(maker); }
 
 void RegisterMainWindowClass() { RegisterClass({std::u16string(MainWindowClass), MainWindowProc, White}); }
 

@@ -2,6 +2,7 @@
 // The main frame window, class "KWIN": the title strip across its top, the navigation
 // pane below it, the toolbar along its bottom edge, and the shell commands.
 
+#include <functional>
 #include <string_view>
 
 #include "platform/paint.h"
@@ -22,6 +23,11 @@ inline constexpr int CloseFolders = 5020;
 }  // namespace command
 
 inline constexpr int TitleStripHeight = 20;
+
+// Makes the navigation pane (the folder tree) inside the main window as the window is
+// created, before the toolbar so that the toolbar lies above it; set once by the program.
+// Without it the main window has no pane.
+void SetNavigationPaneMaker(std::function<void(platform::Window main)> maker);
 
 void RegisterMainWindowClass();
 

@@ -30,6 +30,7 @@ platform::Window BurnFluidWindow;
 platform::Window ToolListView;
 platform::Window AntimicrobialPage;
 bool AntimicrobialKeyboardMode = false;
+Preselection AntimicrobialPreselect;
 
 double WeightKg = 10;
 std::u16string WeightText;

@@ -55,6 +55,13 @@ extern platform::Window ToolListView;
 extern platform::Window AntimicrobialPage;
 // The antimicrobial tool's keyboard mode (its lookup row raised).
 extern bool AntimicrobialKeyboardMode;
+// The list positions the empiric antimicrobial window selects when it next opens, set from
+// index and sub-list records; -1 in both means none.
+struct Preselection {
+  int category = -1;
+  int agent = -1;
+};
+extern Preselection AntimicrobialPreselect;
 
 // ---- the weight state: written only by the keypad ----
 

@@ -43,6 +43,7 @@ void CheckContentDatabases() {
 
 void StartUp() {
   platform::RegisterHtmlViewerClass();
+  platform::SetViewerImageFolder(store::ContentPath(u"Img").value_or(std::string{}));
   RegisterMainWindowClass();
   CheckContentDatabases();
   if (platform::QuitRequested()) return;

@@ -79,6 +79,10 @@ class MainWindowTest : public ::testing::Test {
     shell::NavHiddenByTool = shell::IndexListWasHidden = shell::AntimicrobialKeyboardMode = false;
     shell::FullTitleText.clear();
     shell::RegisterMainWindowClass();
+    // A plain pane stands in for the folder tree; its place is the main window's to set.
+    shell::SetNavigationPaneMaker([](Window main) {
+      shell::TreeWindow = Child(main, {0, shell::TitleStripHeight, ScreenWidth, 100});
+    });
     shell::MainWindow = shell::CreateMainWindow();
     shell::ShowMainWindow();
     DrainMessages();

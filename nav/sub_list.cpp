@@ -1,0 +1,1 @@
+#include "nav/sub_list.h"
