@@ -14,90 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "content/pdb_file.h"
-#include "test_files.h"
+#include "program_run.h"
 
 namespace {
 
+using namespace testing_program;
 using testing_files::TempFolder;
 using testing_files::WriteFile;
-
-constexpr const char* Databases[] = {"ZUD01.pdb", "ZUD2.pdb", "ZUD3.pdb", "ZUD4.pdb",
-                                     "ZUD5.pdb",  "ZUD6.pdb", "ZUD7.pdb"};
-constexpr const char* Preference = "DisprefZud.001";
-
-// A content folder with the seven databases (empty: the shell reads no record) but the
-// missing ones, and the preference file when one is given.
-class ContentFolder {
- public:
-  explicit ContentFolder(std::optional<std::string> preference, const std::vector<std::string>& missing = {}) {
-    const std::vector<std::uint8_t> empty = content::EncodePdb(content::PdbFile{});
-    for (const char* name : Databases) {
-      if (std::find(missing.begin(), missing.end(), name) == missing.end()) WriteFile(folder_ / name, empty);
-    }
-    if (preference) WriteFile(folder_ / Preference, *preference);
-  }
-  const std::string& path() const { return folder_.path(); }
-  std::string operator/(const std::string& name) const { return folder_ / name; }
-
- private:
-  TempFolder folder_;
-};
-
-struct ProgramRun {
-  int exitCode = -1;
-  std::vector<std::string> lines;
-  std::vector<std::string> dumps;
-  std::vector<std::string> messages;
-};
-
-ProgramRun RunQuillory(const ContentFolder& content, const std::string& script) {
-  TempFolder scratch;
-  WriteFile(scratch / "script", script);
-  const std::string command = std::string(QZ_QUILLORY) + " --headless --content '" + content.path() +
-                              "' --script - <'" + (scratch / "script") + "' 2>'" + (scratch / "err") + "'";
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  std::array<char, 4096> buffer;
-  std::size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  ProgramRun run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::istringstream stream(out);
-  for (std::string line; std::getline(stream, line);) {
-    if (line.starts_with("dump ")) run.dumps.push_back(line.substr(5));
-    if (line.starts_with("message ")) run.messages.push_back(line.substr(8));
-    run.lines.push_back(line);
-  }
-  return run;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream stream(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-}
-
-// The dump's entry for the first window of a class (and id), or "" when there is none.
-std::string WindowEntry(const std::string& dump, const std::string& className, int id = 0) {
-  const std::string start = "{\"class\":\"" + className + "\",\"id\":" + std::to_string(id) + ",";
-  const std::size_t at = dump.find(start);
-  return at == std::string::npos ? "" : dump.substr(at, dump.find('}', at) + 1 - at);
-}
-
-bool Visible(const std::string& dump, const std::string& className, int id = 0) {
-  return WindowEntry(dump, className, id).ends_with("\"visible\":true}");
-}
-
-int WindowsOfClass(const std::string& dump, const std::string& className) {
-  int count = 0;
-  const std::string start = "{\"class\":\"" + className + "\",";
-  for (std::size_t at = dump.find(start); at != std::string::npos; at = dump.find(start, at + 1)) ++count;
-  return count;
-}
-
-#define EXPECT_HAS(text, part) \
-  EXPECT_NE((text).find(part), std::string::npos) << "missing " << (part) << " in\n" << (text)
 
 constexpr const char* CannotOpen = R"({"caption":"","text":"Could not open file."})";
 
