@@ -49,8 +49,9 @@ class Parser {
       if (*declaredCount_ < result_.file.records.size()) {
         Fail("the record count " + std::to_string(*declaredCount_) + " is below the last record number");
       }
-      while (result_.file.records.size() < *declaredCount_) AddEmptyRecord();
+      while (result_.file.records.size() < *declaredCount_) SkipRecord();
     }
+    if (placeholder_) FillPlaceholders();
     if (result_.database.empty()) {
       line_ = 1;
       Fail("no \"database\" line names the database");
@@ -96,6 +97,8 @@ class Parser {
       AssignCode(h.type, value);
     } else if (keyword == "creator") {
       AssignCode(h.creator, value);
+    } else if (keyword == "placeholder") {
+      placeholder_ = Quoted(value);
     } else if (keyword == "gap") {
       if (auto bytes = Hex(value)) result_.file.gap = *bytes;
     } else {
@@ -161,7 +164,7 @@ class Parser {
       return Fail("record " + std::to_string(*k) + " comes after record " +
                   std::to_string(result_.file.records.size()) + "; record numbers must rise");
     }
-    while (result_.file.records.size() + 1 < static_cast<std::size_t>(*k)) AddEmptyRecord();
+    while (result_.file.records.size() + 1 < static_cast<std::size_t>(*k)) SkipRecord();
     AddEmptyRecord();
     PdbRecord& record = result_.file.records.back();
     std::string_view rest = space == std::string_view::npos ? std::string_view() : TrimLeft(value.substr(space));
@@ -186,6 +189,33 @@ class Parser {
     PdbRecord record;
     record.uniqueId = static_cast<std::uint32_t>(result_.file.records.size() + 1);
     result_.file.records.push_back(std::move(record));
+  }
+
+  // A record number the source does not write.
+  void SkipRecord() {
+    AddEmptyRecord();
+    skipped_.push_back(static_cast<int>(result_.file.records.size()));
+  }
+
+  // Every record the source skipped and a reader takes gets the placeholder's shape: its
+  // leading integer is its own number, other integers 0, texts the placeholder, numbers "0".
+  void FillPlaceholders() {
+    const int database = DatabaseIndex(result_.database);
+    if (database < 0) return;
+    for (const int k : skipped_) {
+      std::vector<std::uint8_t>& bytes = result_.file.records[static_cast<std::size_t>(k - 1)].bytes;
+      const std::string_view layout = LayoutOf(database, k);
+      for (std::size_t i = 0; i < layout.size(); ++i) {
+        if (layout[i] == 'i') {
+          const auto v = static_cast<std::uint32_t>(i == 0 ? k : 0);
+          for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(v >> shift));
+          continue;
+        }
+        const std::string text = layout[i] == 'n' ? "0" : *placeholder_;
+        bytes.insert(bytes.end(), text.begin(), text.end());
+        bytes.push_back(0);
+      }
+    }
   }
 
   std::vector<std::uint8_t>* CurrentRecord() {
@@ -338,6 +368,8 @@ class Parser {
   int line_ = 0;
   LastField last_ = LastField::None;
   std::optional<std::size_t> declaredCount_;
+  std::optional<std::string> placeholder_;  // 8-bit
+  std::vector<int> skipped_;                // record numbers the source did not write
   ParsedSource result_;
 };
 

@@ -4,6 +4,7 @@
 //   database ZUD2.pdb            which database this is (names the schema to use)
 //   records 2258                 the record count (optional; else the last record number)
 //   name "ZUD2"                  header fields; all optional, see docs/content-format.md
+//   placeholder "Not yet"        skipped records that the program reads get this shape
 //   record 452                   a record; numbers rise, skipped numbers are empty records
 //     int 0                      a 32-bit integer (decimal, or 0x hex)
 //     text "Kawasaki ..."        a NUL-terminated 8-bit text

@@ -78,6 +78,28 @@ TEST(SourceText, BuildsTypedFieldsIntoRecordBytes) {
   EXPECT_EQ(parsed.file.records[3].uniqueId, 4u);
 }
 
+// Skipped records that a reader takes are built in the shape it takes, with the placeholder
+// text; a record written empty stays empty, and records no reader takes stay empty.
+TEST(SourceText, APlaceholderFillsTheSkippedRecordsThatAreRead) {
+  const auto parsed = ParseSource(
+      "database ZUD01.pdb\n"
+      "placeholder \"Soon\"\n"
+      "records 662\n"
+      "record 2\n"
+      "record 3\n"
+      "  int 3\n",
+      "catalogue.txt");
+  ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front().Describe();
+  ASSERT_EQ(parsed.file.records.size(), 662u);
+  const std::vector<std::uint8_t> first = {0, 0, 0, 1, 'S', 'o', 'o', 'n', 0, '0', 0, 'S', 'o', 'o', 'n', 0, '0', 0};
+  EXPECT_EQ(parsed.file.records[0].bytes, first);
+  EXPECT_TRUE(parsed.file.records[1].bytes.empty());
+  EXPECT_EQ(parsed.file.records[2].bytes, (std::vector<std::uint8_t>{0, 0, 0, 3}));
+  EXPECT_EQ(parsed.file.records[659].bytes.size(), first.size());
+  EXPECT_TRUE(parsed.file.records[660].bytes.empty());
+  EXPECT_TRUE(parsed.file.records[661].bytes.empty());
+}
+
 TEST(SourceText, ErrorsNameTheFileAndLine) {
   struct Case {
     const char* source;
