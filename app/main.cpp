@@ -50,6 +50,13 @@ void StartUp(std::optional<int> topic) {
   nav::OpenTopic(*topic);
 }
 
+// `open N` of a script: a tap on the topic in the tree, possible once the main window shows.
+bool OpenFromScript(int topic) {
+  if (!platform::IsWindowVisible(shell::MainWindow)) return false;
+  nav::OpenTopicFromTree(topic);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,7 +70,7 @@ int main(int argc, char** argv) {
   if (options->content) store::SetContentFolder(*options->content);
   platform::SetDumpStateHook(DumpState);
   platform::SetCloseRequestHook(RequestExit);
-  platform::SetOpenTopicHook(nav::OpenTopicFromTree);
+  platform::SetOpenTopicHook(OpenFromScript);
   shell::SetNavigationPaneMaker(nav::CreateOrShowTreePane);
   return platform::RunProgram(*options, [topic = options->topic] { StartUp(topic); });
 }

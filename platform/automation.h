@@ -36,8 +36,9 @@ void SetDumpStateHook(DumpStateHook hook);
 const DumpStateHook& GetDumpStateHook();
 
 // What `open N` does: the program opens topic N as a tap on it in its navigation pane
-// would. Without a hook, `open` is an error.
-using OpenTopicHook = std::function<void(int topic)>;
+// would, and says false when no pane could be tapped now (e.g. before the main window is
+// shown). Without a hook, `open` is an error.
+using OpenTopicHook = std::function<bool(int topic)>;
 void SetOpenTopicHook(OpenTopicHook hook);
 const OpenTopicHook& GetOpenTopicHook();
 

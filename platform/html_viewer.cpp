@@ -278,10 +278,15 @@ void RegisterHtmlViewerClass() {
 
 void SetViewerImageFolder(std::string folder) { ImageFolder() = std::move(folder); }
 
-void FeedViewer(Window viewer, std::u16string_view html) {
+void FeedViewer(Window viewer, std::initializer_list<std::u16string_view> pieces) {
+  const auto add = [viewer](std::u16string_view piece) {
+    const std::u16string text(piece);  // NUL-terminated, as the message takes it
+    SendMessage(viewer, DTM_ADDTEXTW, 0, reinterpret_cast<LParam>(text.c_str()));
+  };
   SendMessage(viewer, msg::SetText, 0, reinterpret_cast<LParam>(u""));
-  const std::u16string text(html);  // NUL-terminated, as the message takes it
-  SendMessage(viewer, DTM_ADDTEXTW, 0, reinterpret_cast<LParam>(text.c_str()));
+  add(u"<html><body>");
+  for (const std::u16string_view piece : pieces) add(piece);
+  add(u"</body></html>");
   SendMessage(viewer, DTM_ENDOFSOURCE);
 }
 

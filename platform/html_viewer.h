@@ -10,6 +10,7 @@
 // touches the network.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -55,7 +56,8 @@ void RegisterHtmlViewerClass();
 // (addresses, drive letters) are refused. Until it is set, no file is opened.
 void SetViewerImageFolder(std::string folder);
 
-// Shows a whole page: clears the viewer, adds `html` and ends the source.
-void FeedViewer(Window viewer, std::u16string_view html);
+// Shows a whole page, the one way every window does: clears the viewer, adds
+// "<html><body>", each piece in turn and "</body></html>", then ends the source.
+void FeedViewer(Window viewer, std::initializer_list<std::u16string_view> pieces);
 
 }  // namespace platform

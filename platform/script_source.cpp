@@ -309,7 +309,9 @@ class ScriptSource final : public EventSource {
     const std::optional<int> topic = ParseNumber(words[0]);
     if (!topic) return Failure{"bad topic \"" + std::string(words[0]) + "\""};
     if (!GetOpenTopicHook()) return Failure{"this program opens no topics"};
-    pending_.push_back(ActionEvent([topic = *topic] { GetOpenTopicHook()(topic); }));
+    pending_.push_back(ActionEvent([topic = *topic, line = lineNumber_] {
+      if (!GetOpenTopicHook()(topic)) PrintLine("error " + std::to_string(line) + ": no navigation pane to open a topic from");
+    }));
     return std::nullopt;
   }
 

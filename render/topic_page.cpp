@@ -56,7 +56,11 @@ RecordPage ComposedPageText() {
 
 void FillPage(Window viewer, int recordNumber) {
   const RecordPage page = shell::ComposedPage ? ComposedPageText() : ReadRecordPage(recordNumber);
-  FeedViewer(viewer, page.first + page.second);
+  if (shell::CurrentTopic == TwoTextTopic && !shell::ComposedPage) {
+    FeedViewer(viewer, {page.first, page.second});
+  } else {
+    FeedViewer(viewer, {page.first});
+  }
 }
 
 void GiveFocusToPage(Window viewer) {

@@ -76,6 +76,73 @@ TEST(TopicDispatch, RowsReachTheirTargetWithTheirArgumentsTitlesAndDatabase) {
   nav::SetRouteHook(nullptr);
 }
 
+// The arguments a row's target takes, read from the row.
+Route RouteOf(const nav::TopicEntry& e) {
+  Route r{.target = e.target};
+  switch (e.target) {
+    case Target::Page:
+    case Target::Flowchart:
+    case Target::RespiratoryPage: r.first = e.first; break;
+    case Target::Composed: r.topic = e.topic; break;
+    case Target::Selector:
+      r.first = e.first;
+      r.last = e.last;
+      r.firstEntryAtOnce = e.firstEntryAtOnce;
+      break;
+    case Target::Image: r.name = e.name; break;
+    case Target::DoseCalculator:
+    case Target::ScoreWindow:
+    case Target::RespiratoryScore:
+    case Target::OralAntimicrobialList: r.mode = e.mode; break;
+    case Target::TableWindow:
+      r.name = e.name;
+      r.first = e.first;
+      r.last = e.last;
+      r.reference = e.reference;
+      break;
+    case Target::AirwaySizing:
+      r.first = e.first;
+      r.last = e.last;
+      break;
+    case Target::LaboratoryWindow:
+      r.name = e.name;
+      r.mode = e.mode;
+      break;
+    case Target::RecordList:
+    case Target::PeakFlow:
+    case Target::EmpiricAntimicrobialList: break;
+  }
+  return r;
+}
+
+// Every row of the table, not only the sample above: one routing call with the row's
+// arguments, its title (converted where the row says so), its database and placeholder.
+TEST(TopicDispatch, EveryRowOfTheTableReachesItsTarget) {
+  const std::u16string loaded = u"Title from the catalogue";
+  for (const nav::TopicEntry& e : nav::TopicTable()) {
+    std::vector<Route> routes;
+    nav::SetRouteHook([&](const Route& r) { routes.push_back(r); });
+    shell::TitleText = loaded;
+    shell::TopicDatabase = std::u16string(shell::DefaultTopicDatabase);
+    shell::SelectorPlaceholder = false;
+    shell::NavHiddenByTool = false;
+
+    nav::OpenTopic(e.topic);
+
+    const std::string what = "topic " + std::to_string(e.topic);
+    ASSERT_EQ(routes.size(), 1u) << what;
+    EXPECT_EQ(routes[0], RouteOf(e)) << what;
+    std::u16string title = loaded;
+    if (e.target == Target::EmpiricAntimicrobialList) title = u"Antimicrobial Therapy(Empiric)";
+    if (!e.title.empty()) title = e.titleConverted ? nav::ConvertTitleMarkup(e.title) : std::u16string(e.title);
+    EXPECT_EQ(platform::Utf16ToUtf8(shell::TitleText), platform::Utf16ToUtf8(title)) << what;
+    EXPECT_EQ(shell::TopicDatabase, e.zud3 ? u"ZUD3.pdb" : u"ZUD2.pdb") << what;
+    EXPECT_EQ(shell::SelectorPlaceholder, e.placeholder) << what;
+    EXPECT_EQ(shell::NavHiddenByTool, e.target == Target::EmpiricAntimicrobialList) << what;
+  }
+  nav::SetRouteHook(nullptr);
+}
+
 TEST(TitleMarkup, OnePassConvertsTheFirstOccurrenceOfEachSequence) {
   struct TitleCase {
     std::u16string in;

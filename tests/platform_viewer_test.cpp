@@ -137,7 +137,7 @@ class Viewer : public ::testing::Test {
   }
 
   void Show(std::u16string_view html) {
-    FeedViewer(viewer_, html);
+    FeedViewer(viewer_, {html});
     Settle();
   }
   static void Settle() {

@@ -1,0 +1,87 @@
+// Topic pages as a user opens them: quillory run headless on a small content folder,
+// a topic opened from the command line or by the script's `open`, the page's source read
+// back from the dump.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "program_run.h"
+
+namespace {
+
+using namespace testing_program;
+
+constexpr const char* Catalogue = R"(database ZUD01.pdb
+record 1
+  int 1
+  text "Airway & Breathing"
+  text "0"
+  text "0"
+  text "0"
+)";
+
+constexpr const char* Pages = R"(database ZUD2.pdb
+record 1
+  int 1
+  text "<b>Airway</b>\r\nOpen it"
+  text "not shown"
+record 452
+  int 452
+  text "Fever ~7 5 days"
+  text "not shown"
+record 513
+  int 513
+  text "first part, "
+  text "second part"
+)";
+
+// A catalogue title for topic 1 and the page records of topics 1, 90 and 299.
+class PageContent : public ContentFolder {
+ public:
+  PageContent() {
+    WriteSource("ZUD01.pdb", Catalogue);
+    WriteSource("ZUD2.pdb", Pages);
+  }
+};
+
+std::string PageHtml(const std::string& body) { return "\"html\":\"<html><body>" + body + "</body></html>\""; }
+
+TEST(TopicPageScenario, TopicOnTheCommandLineOpensAfterTheSplashWithItsCatalogueTitle) {
+  const PageContent content;
+  const ProgramRun run = RunQuillory(content, "press 1002\ndump\n", "--topic 1");
+  ASSERT_EQ(run.dumps.size(), 1u);
+  const std::string& dump = run.dumps[0];
+  EXPECT_TRUE(dump.starts_with(R"({"title":"Airway && Breathing","topic":1,"topicWindow":"FillerForm",)")) << dump;
+  EXPECT_HAS(dump, PageHtml("<b>Airway</b><br>\\nOpen it"));
+  EXPECT_TRUE(run.messages.empty());
+}
+
+// Topic 90 shows text 1 of record 452, translated with the tilde codes off; topic 299
+// shows both texts of record 513, as two pieces of one page.
+TEST(TopicPageScenario, OpenShowsTheRecordTextsOfThePage) {
+  const PageContent content;
+  const ProgramRun run = RunQuillory(content, "press 1002\nopen 90\ndump\nkey left\nopen 299\ndump\n");
+  ASSERT_EQ(run.dumps.size(), 2u);
+  EXPECT_TRUE(run.dumps[0].starts_with(R"x({"title":"Kawasaki's (Overview of)","topic":90,"topicWindow":"FillerForm",)x"));
+  EXPECT_HAS(run.dumps[0], PageHtml("Fever ~7 5 days"));
+  EXPECT_HAS(run.dumps[1], PageHtml("first part, second part"));
+}
+
+TEST(TopicPageScenario, TheLeftKeyClosesThePageAsHomeDoes) {
+  const PageContent content;
+  const ProgramRun run = RunQuillory(content, "press 1002\nopen 1\nkey left\ndump\n");
+  ASSERT_EQ(run.dumps.size(), 1u);
+  const std::string& dump = run.dumps[0];
+  EXPECT_TRUE(dump.starts_with(R"({"title":"Quillory ZUD 4th Edition","topic":1,"topicWindow":null,)")) << dump;
+  EXPECT_EQ(WindowsOfClass(dump, "FillerForm"), 0);
+  EXPECT_HAS(dump, R"({"command":5003,"state":"enabled"},{"command":5004,"state":"enabled"})");
+}
+
+TEST(TopicPageScenario, OpenBeforeTheMainWindowShowsIsAnError) {
+  const PageContent content;
+  const ProgramRun run = RunQuillory(content, "open 1\n");
+  EXPECT_EQ(run.lines.front(), "error 1: no navigation pane to open a topic from");
+}
+
+}  // namespace
