@@ -16,28 +16,14 @@ using namespace std::literals;
 using testing_files::TempFolder;
 using testing_files::WriteFile;
 
-struct ToolRun {
-  int exitCode = -1;
-  std::string out;
-};
+using ToolRun = testing_files::CommandOutput;
 
 // Runs the tool with `arguments` (already quoted); standard error goes to `errorFile`.
 ToolRun RunTool(const std::string& arguments, const std::string& errorFile) {
-  const std::string command = std::string(QZ_CONTENT_TOOL) + " " + arguments + " 2>" + errorFile;
-  ToolRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  std::array<char, 4096> buffer;
-  std::size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return testing_files::RunCommand(std::string(QZ_CONTENT_TOOL) + " " + arguments + " 2>" + errorFile);
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream stream(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-}
+using testing_files::ReadFile;
 
 std::string Q(const std::string& path) { return "'" + path + "'"; }
 

@@ -117,13 +117,8 @@ GalleryRun RunGallery(const std::string& script, const std::string& arguments = 
   WriteFile(folder / "script", script);
   const std::string command = std::string(QZ_GALLERY) + " --headless --script - " + arguments + " <'" +
                               (folder / "script") + "' 2>'" + (folder / "err") + "'";
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  std::array<char, 4096> buffer;
-  std::size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Lines(out)};
+  const testing_files::CommandOutput output = testing_files::RunCommand(command);
+  return {output.exitCode, Lines(output.out)};
 }
 
 // The JSON of the `dump` lines, in order.

@@ -66,26 +66,16 @@ inline ProgramRun RunQuillory(const ContentFolder& content, const std::string& s
   const std::string command = std::string(QZ_QUILLORY) + " --headless " + arguments + " --content '" +
                               content.path() + "' --script - <'" + (scratch / "script") + "' 2>'" +
                               (scratch / "err") + "'";
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  std::array<char, 4096> buffer;
-  std::size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
+  const testing_files::CommandOutput output = testing_files::RunCommand(command);
   ProgramRun run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::istringstream stream(out);
+  run.exitCode = output.exitCode;
+  std::istringstream stream(output.out);
   for (std::string line; std::getline(stream, line);) {
     if (line.starts_with("dump ")) run.dumps.push_back(line.substr(5));
     if (line.starts_with("message ")) run.messages.push_back(line.substr(8));
     run.lines.push_back(line);
   }
   return run;
-}
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream stream(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
 }
 
 // The dump's entry for the first window of a class (and id), or "" when there is none.

@@ -20,6 +20,7 @@ namespace {
 
 using namespace testing_program;
 using testing_files::TempFolder;
+using testing_files::ReadFile;
 using testing_files::WriteFile;
 
 constexpr const char* CannotOpen = R"({"caption":"","text":"Could not open file."})";

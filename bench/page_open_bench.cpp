@@ -1,0 +1,77 @@
+// From a tap on a page topic to the page painted: each page topic of the dispatch table is
+// opened as the folder tree opens it, the messages it causes are delivered, every window
+// painted and the screen composed; then Home closes it. Prints the median, the 90th
+// percentile and the slowest, over all page topics of the content folder.
+//
+//   page_open_bench [CONTENT_DIR] [ROUNDS]     (defaults: the executable's folder, 5)
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "nav/catalogue.h"
+#include "nav/topic_table.h"
+#include "nav/tree_window.h"
+#include "platform/html_viewer.h"
+#include "platform/message_box.h"
+#include "platform/paint.h"
+#include "platform/window.h"
+#include "shell/main_window.h"
+#include "shell/shell_state.h"
+#include "store/content_store.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void ShowMainWindow() {
+  platform::ResetWindowSystem();
+  platform::RegisterHtmlViewerClass();
+  platform::SetViewerImageFolder(store::ContentPath(u"Img").value_or(std::string{}));
+  shell::RegisterMainWindowClass();
+  shell::SetNavigationPaneMaker(nav::CreateOrShowTreePane);
+  shell::MainWindow = shell::CreateMainWindow();
+  shell::ShowMainWindow();
+  platform::DrainMessages();
+}
+
+// Microseconds from the tap to the composed screen.
+double OpenAndPaint(int topic) {
+  const Clock::time_point start = Clock::now();
+  nav::OpenTopicFromTree(topic);
+  platform::DrainMessages();
+  platform::ComposeScreen();
+  const double micros = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+  platform::SendMessage(shell::MainWindow, platform::msg::Command, platform::PackCommand(shell::command::Home, 0));
+  platform::DrainMessages();
+  return micros;
+}
+
+double Percentile(std::vector<double> values, double p) {
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1))];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) store::SetContentFolder(argv[1]);
+  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  const platform::MessageCapture capture;
+  ShowMainWindow();
+  std::vector<double> times;
+  for (int round = 0; round < rounds; ++round) {
+    for (const nav::TopicEntry& e : nav::TopicTable()) {
+      if (e.target == nav::Target::Page) times.push_back(OpenAndPaint(e.topic));
+    }
+  }
+  if (times.empty()) return 1;
+  std::printf("open to painted page: %zu openings of page topics; median %.2f ms, 90th percentile %.2f ms, "
+              "slowest %.2f ms; %zu messages shown\n",
+              times.size(), Percentile(times, 0.5) / 1000, Percentile(times, 0.9) / 1000,
+              Percentile(times, 1.0) / 1000, capture.messages().size());
+  return 0;
+}
