@@ -294,6 +294,20 @@ Window CreateWindow(const CreateParams& params) {
   return IsWindow(w) ? w : NoWindow;
 }
 
+Window CreateChildWindow(Window parent, std::u16string_view className, std::u16string_view text,
+                         std::uint32_t extraStyle, int id, const Rect& place) {
+  return CreateWindow({.className = std::u16string(className),
+                       .text = std::u16string(text),
+                       .style = style::Child | style::Visible | extraStyle,
+                       .x = place.left,
+                       .y = place.top,
+                       .width = place.width(),
+                       .height = place.height(),
+                       .parent = parent,
+                       .id = id,
+                       .param = nullptr});
+}
+
 bool DestroyWindow(Window w) {
   WindowData* d = Data(w);
   if (!d || d->destroying) return false;
@@ -580,6 +594,14 @@ void BringToFront(Window w) {
   if (!top) return;
   SetActiveWindow(top);
   InvalidateWindow(top);
+}
+
+void SendToBack(Window w) {
+  WindowData* d = Data(w);
+  if (!d || IsTopLevel(*d)) return;
+  std::vector<Window>& siblings = SiblingsOf(*d);
+  Remove(siblings, w);
+  siblings.push_back(w);
 }
 
 Window WindowFromPoint(Point screen) { return WindowAt(Sys().topLevels, screen); }

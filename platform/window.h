@@ -179,6 +179,11 @@ struct CreateParams {
 // A visible window is painted before the loop next waits for input.
 Window CreateWindow(const CreateParams& params);
 
+// A visible child window (a control, mostly) at `place` in its parent's client area, with
+// `extraStyle` added to child and visible.
+Window CreateChildWindow(Window parent, std::u16string_view className, std::u16string_view text,
+                         std::uint32_t extraStyle, int id, const Rect& place);
+
 // Destroys owned pop-ups first, then sends Destroy to the window and then to its children,
 // then NonClientDestroy children first. The focus and activation move away from the
 // destroyed windows.
@@ -231,6 +236,9 @@ void SetActiveWindow(Window w);
 // Brings a top-level window and the pop-ups it owns to the top of the z-order and
 // activates it.
 void BringToFront(Window w);
+// Moves a child window below its siblings, as a pane made after the controls that lie
+// over it needs.
+void SendToBack(Window w);
 
 // The top-most visible, enabled window under a screen point, searched down to the deepest
 // child.

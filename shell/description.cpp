@@ -117,25 +117,11 @@ DescriptionScreen Screen;
 
 // ---- the about window ----
 
-Window AddChild(Window parent, std::u16string_view className, std::u16string_view text, std::uint32_t controlStyle,
-                int controlId, const Rect& place) {
-  return CreateWindow({.className = std::u16string(className),
-                       .text = std::u16string(text),
-                       .style = style::Child | style::Visible | controlStyle,
-                       .x = place.left,
-                       .y = place.top,
-                       .width = place.width(),
-                       .height = place.height(),
-                       .parent = parent,
-                       .id = controlId,
-                       .param = nullptr});
-}
-
 void CreateAboutChildren(Window w) {
   const int h = ClientRect(w).height();
-  AddChild(w, edit::ClassName, AboutText, edit::MultiLine | edit::ReadOnly | style::VScroll | style::Border,
+  CreateChildWindow(w, edit::ClassName, AboutText, edit::MultiLine | edit::ReadOnly | style::VScroll | style::Border,
            id::AboutText, {4, 2, 4 + 233, 2 + h - 32});
-  AddChild(w, button::ClassName, u"Done", button::Push | style::Border, id::AboutDone, {175, h - 28, 175 + 60, h - 8});
+  CreateChildWindow(w, button::ClassName, u"Done", button::Push | style::Border, id::AboutDone, {175, h - 28, 175 + 60, h - 8});
 }
 
 void CloseDescription() { EndDialog(Screen.dialog, id::Done); }

@@ -124,31 +124,17 @@ struct DisclaimerState : WindowState {
   bool shown = false;  // created and shown: from now on a change of size counts as "OK"
 };
 
-Window AddChild(Window parent, std::u16string_view className, std::u16string_view text, std::uint32_t controlStyle,
-                int controlId, const Rect& place) {
-  return CreateWindow({.className = std::u16string(className),
-                       .text = std::u16string(text),
-                       .style = style::Child | style::Visible | controlStyle,
-                       .x = place.left,
-                       .y = place.top,
-                       .width = place.width(),
-                       .height = place.height(),
-                       .parent = parent,
-                       .id = controlId,
-                       .param = nullptr});
-}
-
 Rect At(int x, int y, int width, int height) { return {x, y, x + width, y + height}; }
 
 void CreateDisclaimerChildren(Window w) {
   const int h = ClientRect(w).height();
-  AddChild(w, edit::ClassName, DisclaimerText, edit::MultiLine | edit::ReadOnly | style::VScroll | style::Border,
+  CreateChildWindow(w, edit::ClassName, DisclaimerText, edit::MultiLine | edit::ReadOnly | style::VScroll | style::Border,
            id::Text, At(4, 2, 233, h - 82));
-  const Window agree = AddChild(w, button::ClassName, u"Agree", button::CheckBox, id::Agree, At(2, h - 77, 60, 20));
-  AddChild(w, button::ClassName, u"Agree && Don't Show Again", button::CheckBox, id::AgreeAndHide,
+  const Window agree = CreateChildWindow(w, button::ClassName, u"Agree", button::CheckBox, id::Agree, At(2, h - 77, 60, 20));
+  CreateChildWindow(w, button::ClassName, u"Agree && Don't Show Again", button::CheckBox, id::AgreeAndHide,
            At(2, h - 57, 235, 20));
-  AddChild(w, button::ClassName, u"Exit", button::CheckBox, id::Exit, At(2, h - 37, 100, 20));
-  AddChild(w, button::ClassName, u"OK", button::Push | style::Border, id::EnterProduct, At(175, h - 28, 60, 20));
+  CreateChildWindow(w, button::ClassName, u"Exit", button::CheckBox, id::Exit, At(2, h - 37, 100, 20));
+  CreateChildWindow(w, button::ClassName, u"OK", button::Push | style::Border, id::EnterProduct, At(175, h - 28, 60, 20));
   button::SetChecked(agree, true);
 }
 
