@@ -256,6 +256,7 @@ void ShowMainWindow() {
   const int barHeight = WindowRect(Toolbar).height();
   MoveWindow(Toolbar, 0, client.bottom - barHeight, client.width(), barHeight);
   MoveWindow(TreeWindow, 0, TitleStripHeight, client.width(), client.height() - TitleStripHeight);
+  FocusNavigationPane();
 }
 
 Font TitleFont() {

@@ -36,7 +36,7 @@ void RegisterMainWindowClass();
 platform::Window CreateMainWindow();
 
 // Shows the main window as the program runs it: visible, without border or caption, its
-// panes fitted to the client area that leaves.
+// panes fitted to the client area that leaves, the keyboard focus in the pane's list.
 void ShowMainWindow();
 
 // The main window's title font, which the description screens use for their labels.

@@ -58,6 +58,8 @@ TEST(ShellStartUp, WithTwoInTheFileEnterProductShowsTheMainWindowAtOnce) {
   EXPECT_TRUE(browsing.starts_with(R"({"title":"Quillory ZUD 4th Edition","topic":0,"topicWindow":null,)"));
   EXPECT_EQ(WindowsOfClass(browsing, "Dialog") + WindowsOfClass(browsing, "Splash2"), 0);
   EXPECT_TRUE(Visible(browsing, "Tree"));
+  // The keys reach the tree at once.
+  EXPECT_HAS(browsing, R"("focus":{"class":"SysTreeView32","id":1111})");
   EXPECT_EQ(ReadFile(content / Preference), "2");
 }
 
