@@ -273,10 +273,21 @@ void TranslateImage(const GumboElement& e, StartTag& tag) {
   }
 }
 
+// The output ends with a line break, maybe followed by white space.
+bool EndsWithLineBreak(std::string_view out) {
+  const std::size_t last = out.find_last_not_of(" \t\r\n");
+  return last != std::string_view::npos && out.substr(0, last + 1).ends_with("<br>");
+}
+
 // Writes a kept element's start tag; `inner` is what its content takes over.
 void WriteStartTag(const GumboElement& e, std::string& out, Context& inner) {
   StartTag tag(gumbo_normalized_tagname(e.tag));
   switch (e.tag) {
+    case GUMBO_TAG_BR:
+      // The engine lays a line break out as an empty block, which takes no height; an
+      // invisible character gives the empty line between two breaks its height.
+      if (EndsWithLineBreak(out)) out += "&#8203;";
+      break;
     case GUMBO_TAG_FONT: TranslateFont(e, tag); break;
     case GUMBO_TAG_TABLE: TranslateTable(e, tag, inner); break;
     case GUMBO_TAG_TD: case GUMBO_TAG_TH: TranslateCell(e, tag, inner); break;

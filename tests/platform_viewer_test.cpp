@@ -406,6 +406,8 @@ TEST(HtmlClean, PresentationalAttributesBecomeStyles) {
       {"<a href=Calc3 onclick=x()>k</a>", {"<a href=\"Calc3\">k</a>"}, {"onclick"}},
       {"<div style=\"display:table-cell\" class=c id=d>x</div>", {"<div>x</div>"}, {"display", "class", "id="}},
       {"<p>a \"quoted\" &amp; <b>x", {"<p>a \"quoted\" &amp; <b>x</b></p>"}, {}},
+      // An empty line between two breaks keeps its height; a single break adds none.
+      {"a<BR><BR>\nb<br>c", {"a<br>&#8203;<br>\nb<br>c"}, {}},
       {"<title>t</title><style>p{}</style><script>s()</script><iframe>f</iframe>body",
        {"<html><body>body</body></html>"}, {}},
   };
