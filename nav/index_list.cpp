@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "nav/pane_parts.h"
 #include "nav/sub_list.h"
 #include "nav/tree_window.h"
 #include "platform/controls.h"
@@ -25,14 +26,6 @@ constexpr int IndexMarkWidth = 190;
 constexpr std::size_t MostTypedCharacters = 255;
 constexpr int PositionBeforeLastRow = 1474;  // Down on the bottom row from here reaches the last page
 
-// The tab strip across the top of the pane.
-constexpr Colour TabOrange{204, 102, 0};
-constexpr Rect TabStrip{3, 2, 236, 19};
-constexpr Rect FolderTab{3, 2, 120, 19};
-constexpr Rect IndexTab{120, 2, 236, 19};
-constexpr int TabOutline = 3;
-constexpr unsigned TabLabelFlags = text::Center | text::VCenter | text::SingleLine;
-
 // The keyboard icon at the right of the Lookup row, and how far from the pane's right and
 // bottom edges it is drawn.
 constexpr int KeyboardBitmap = 138;
@@ -43,7 +36,7 @@ constexpr int IconTapHeight = 14;
 
 struct PaneState : WindowState {
   Font itemFont{u"ZUD Font", 17};
-  Font tabFont{u"Times New Roman Bold", 15, 0, 700};
+  Font tabFont = NewTabFont();
   Window view;
   Window scrollBar;
   Window label;
@@ -256,24 +249,9 @@ void TapPane(Window w, PaneState& s, Point at) {
   SetFocus(s.view);
 }
 
-// The outline's pen is centred on the strip's edges, as the classic pen draws; the tabs are
-// filled over its inner part.
-void PaintTabStrip(Painter& painter, const Font& tabFont) {
-  constexpr int half = TabOutline / 2;
-  painter.FrameRect({TabStrip.left - half, TabStrip.top - half, TabStrip.right + half, TabStrip.bottom + half},
-                    TabOrange, TabOutline);
-  painter.FillRect(FolderTab, White);
-  painter.FillRect(IndexTab, TabOrange);
-  painter.SetFont(tabFont);
-  painter.SetTextColour(Black);
-  painter.SetTransparent(true);
-  painter.DrawText(u"Folder Lookup", FolderTab, TabLabelFlags);
-  painter.DrawText(u"Index Lookup", IndexTab, TabLabelFlags);
-}
-
 void PaintPane(Window w, const PaneState& s) {
   Painter painter(w);
-  PaintTabStrip(painter, s.tabFont);
+  PaintTabStrip(painter, s.tabFont, PaneTab::Index);
   const Rect client = ClientRect(w);
   painter.DrawBitmap(ResourceBitmap(KeyboardBitmap), client.width() - IconFromRight,
                      client.height() - (s.keyboardMode ? IconHighFromBottom : IconLowFromBottom));
@@ -428,18 +406,7 @@ void CreateOrShowIndexPane(Window main) {
     SetFocus(shell::ListControl);
     return;
   }
-  RegisterClass({std::u16string(ListClass), ListProc, White});
-  const Rect client = ClientRect(main);
-  shell::ListWindow = CreateWindow({.className = std::u16string(ListClass),
-                                    .text = u"",
-                                    .style = style::Child | style::Visible,
-                                    .x = 0,
-                                    .y = shell::TitleStripHeight,
-                                    .width = client.width(),
-                                    .height = client.height() - shell::TitleStripHeight,
-                                    .parent = main,
-                                    .id = 0,
-                                    .param = nullptr});
+  shell::ListWindow = CreatePane(main, ListClass, ListProc);
   const auto* s = StateOf<PaneState>(shell::ListWindow);
   if (!s) return;
   // The toolbar, made with the main window, stays above the pane.

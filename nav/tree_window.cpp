@@ -13,6 +13,7 @@
 
 #include "nav/catalogue.h"
 #include "nav/index_list.h"
+#include "nav/pane_parts.h"
 #include "nav/title_markup.h"
 #include "platform/controls.h"
 #include "platform/paint.h"
@@ -50,11 +51,6 @@ constexpr int WrapStart = 38;
 constexpr int FolderWithEarlierStart = 261;
 constexpr int EarlierStart = 251;
 
-constexpr Colour TabOrange{204, 102, 0};
-constexpr Rect TabOutline{3, 2, 236, 19};
-constexpr int TabPenWidth = 3;
-constexpr Rect FolderTab{3, 2, 120, 19};
-constexpr Rect IndexTab{120, 2, 236, 19};
 constexpr Rect IndexTabTapArea{123, 3, 236, 19};  // 123 <= x <= 235, 3 <= y <= 18
 constexpr int CornerLeft = 13;
 constexpr int CornerRight = 23;
@@ -65,7 +61,7 @@ constexpr int TreeBottomMargin = 49;
 
 struct TreeState : WindowState {
   Font itemFont{u"ZUD Font", 17, 0, 400};
-  Font tabFont{u"Times New Roman Bold", 15, 0, 700};
+  Font tabFont = NewTabFont();
 };
 
 Window Tree() { return shell::TreeControl; }
@@ -284,20 +280,9 @@ void FitTree(Window pane) {
   MoveWindow(Tree(), 1, TreeTop, client.width() - 1, client.height() - TreeBottomMargin);
 }
 
-// The outline's 3-pixel pen is centred on its edges; the tabs are filled over its inner part.
-void PaintTabStrip(Window pane, const TreeState& s) {
+void PaintPane(Window pane, const TreeState& s) {
   Painter painter(pane);
-  const int half = TabPenWidth / 2;
-  painter.FrameRect({TabOutline.left - half, TabOutline.top - half, TabOutline.right + half, TabOutline.bottom + half},
-                    TabOrange, TabPenWidth);
-  painter.FillRect(FolderTab, TabOrange);
-  painter.FillRect(IndexTab, White);
-  painter.SetFont(s.tabFont);
-  painter.SetTextColour(Black);
-  painter.SetTransparent(true);
-  constexpr unsigned centred = text::Center | text::VCenter | text::SingleLine;
-  painter.DrawText(u"Folder Lookup", FolderTab, centred);
-  painter.DrawText(u"Index Lookup", IndexTab, centred);
+  PaintTabStrip(painter, s.tabFont, PaneTab::Folder);
 }
 
 void ShowIndex(Window pane) {
@@ -331,7 +316,7 @@ Result TreeProc(Window w, std::uint32_t message, WParam wParam, LParam lParam) {
       FitTree(w);
       return 0;
     case msg::Paint:
-      if (const auto* s = StateOf<TreeState>(w)) PaintTabStrip(w, *s);
+      if (const auto* s = StateOf<TreeState>(w)) PaintPane(w, *s);
       return 0;
     case msg::LButtonDown:
       PaneTapped(w, UnpackPoint(lParam));
@@ -382,18 +367,7 @@ void CreateOrShowTreePane(Window main) {
   if (IsWindow(shell::TreeWindow)) {
     ShowWindow(shell::TreeWindow, true);
   } else {
-    RegisterClass({std::u16string(TreeClass), TreeProc, White});
-    const Rect client = ClientRect(main);
-    shell::TreeWindow = CreateWindow({.className = std::u16string(TreeClass),
-                                      .text = u"",
-                                      .style = style::Child | style::Visible,
-                                      .x = 0,
-                                      .y = shell::TitleStripHeight,
-                                      .width = client.width(),
-                                      .height = client.height() - shell::TitleStripHeight,
-                                      .parent = main,
-                                      .id = 0,
-                                      .param = nullptr});
+    shell::TreeWindow = CreatePane(main, TreeClass, TreeProc);
   }
   treeview::Select(Tree(), treeview::FirstVisible(Tree()));
   SetFocus(Tree());
