@@ -190,18 +190,21 @@ int ChosenRow(Window w, const NotifyHeader& header) {
   return -1;
 }
 
+// Creates a pop-up's state and list from the contents its creation carries; gives the list.
+Window CreatePopupList(Window w, int viewId, LParam createParams) {
+  auto state = std::make_unique<PopupState>();
+  PopupState& s = *state;
+  SetWindowState(w, std::move(state));
+  Populate(w, s, viewId, *static_cast<const PopupContents*>(reinterpret_cast<const CreateParams*>(createParams)->param));
+  return s.view;
+}
+
 Result SuperSubListProc(Window w, std::uint32_t message, WParam wParam, LParam lParam) {
   switch (message) {
-    case msg::Create: {
-      auto state = std::make_unique<PopupState>();
-      PopupState& s = *state;
-      SetWindowState(w, std::move(state));
+    case msg::Create:
       shell::SuperSubListWindow = w;
-      Populate(w, s, SuperSubListViewId,
-               *static_cast<const PopupContents*>(reinterpret_cast<const CreateParams*>(lParam)->param));
-      shell::SuperSubListView = s.view;
+      shell::SuperSubListView = CreatePopupList(w, SuperSubListViewId, lParam);
       return 0;
-    }
     case msg::Paint:
       if (const auto* s = StateOf<PopupState>(w)) PaintHeading(w, *s, SuperSubListHeading(s->heading));
       return 0;
@@ -248,13 +251,8 @@ void TapSubList(const PopupState& s) {
 
 Result SubListProc(Window w, std::uint32_t message, WParam wParam, LParam lParam) {
   if (message == msg::Create) {
-    auto state = std::make_unique<PopupState>();
-    PopupState& s = *state;
-    SetWindowState(w, std::move(state));
     shell::SubListWindow = w;
-    Populate(w, s, SubListViewId,
-             *static_cast<const PopupContents*>(reinterpret_cast<const CreateParams*>(lParam)->param));
-    shell::SubListView = s.view;
+    shell::SubListView = CreatePopupList(w, SubListViewId, lParam);
     return 0;
   }
   auto* s = StateOf<PopupState>(w);
