@@ -187,8 +187,16 @@ std::string Shortened(const std::string& utf8, int width) {
 
 // The tree control (237 pixels wide in the pane) shortens top-level titles to 60 pixels
 // less; a child's width is 220 less one indent (19) and the top level's text left (39).
-const std::string TopTitleShown = Shortened(LongTopTitle, 237 - 60);
-const std::string ChildTitleShown = Shortened(LongChildTitle, 220 - 19 - 39);
+// Measured when first asked for, not while the test program starts (text measuring starts
+// the font machinery, which must not run before the tests are even listed).
+const std::string& TopTitleShown() {
+  static const std::string shown = Shortened(LongTopTitle, 237 - 60);
+  return shown;
+}
+const std::string& ChildTitleShown() {
+  static const std::string shown = Shortened(LongChildTitle, 220 - 19 - 39);
+  return shown;
+}
 
 // Row r of the tree, for `tapin SysTreeView32`: rows are 19 pixels high; the text of a
 // top-level item starts at 39, that of its children at 58.
@@ -196,7 +204,10 @@ std::string TapRow(int row, int x = 45) {
   return "tapin SysTreeView32 " + std::to_string(x) + " " + std::to_string(19 * row + 9) + "\n";
 }
 
-const std::vector<std::string> TopLevel = {TopTitleShown, "HR <sc id=10> 60", "Airway", "Burns", "Croup"};
+const std::vector<std::string>& TopLevel() {
+  static const std::vector<std::string> items = {TopTitleShown(), "HR <sc id=10> 60", "Airway", "Burns", "Croup"};
+  return items;
+}
 
 std::vector<std::string> With(std::vector<std::string> items, std::size_t after, const std::vector<std::string>& more) {
   items.insert(items.begin() + static_cast<std::ptrdiff_t>(after) + 1, more.begin(), more.end());
@@ -204,16 +215,16 @@ std::vector<std::string> With(std::vector<std::string> items, std::size_t after,
 }
 
 TEST(FolderTree, FoldersFillInTheOrderOfTheirSearchAndConvertTitleMarkup) {
-  ASSERT_TRUE(TopTitleShown.ends_with("...")) << TopTitleShown;
-  ASSERT_TRUE(ChildTitleShown.ends_with("...")) << ChildTitleShown;
+  ASSERT_TRUE(TopTitleShown().ends_with("...")) << TopTitleShown();
+  ASSERT_TRUE(ChildTitleShown().ends_with("...")) << ChildTitleShown();
   const ContentFolder content = CatalogueFolder();
   const ProgramRun run =
       RunQuillory(content, "press 1002\ndump\n" + TapRow(2) + "dump\n" + TapRow(6) + "dump\n" + TapRow(10) + "dump\n");
   ASSERT_EQ(run.dumps.size(), 4u);
   EXPECT_TRUE(run.messages.empty());
-  EXPECT_EQ(TreeItems(run.dumps[0]), TopLevel);
+  EXPECT_EQ(TreeItems(run.dumps[0]), TopLevel());
   const std::vector<std::string> airway =
-      With(TopLevel, 2, {"  \u22641 \u22652 <sc id=10>3", "  Drugs", "  " + ChildTitleShown});
+      With(TopLevel(), 2, {"  \u22641 \u22652 <sc id=10>3", "  Drugs", "  " + ChildTitleShown()});
   EXPECT_EQ(TreeItems(run.dumps[1]), airway);
   const std::vector<std::string> burns = With(airway, 6, {"  Burn areas", "  Burn dressings", "  Burn fluids"});
   EXPECT_EQ(TreeItems(run.dumps[2]), burns);
@@ -222,7 +233,7 @@ TEST(FolderTree, FoldersFillInTheOrderOfTheirSearchAndConvertTitleMarkup) {
 
 TEST(FolderTree, AShortenedTitleShowsWholeFromItsLastPixelsAndOpensItsTopicFromTheRest) {
   const ContentFolder content = CatalogueFolder();
-  const int right = 39 + TextWidth(TopTitleShown) + 4;  // the text rectangle has 2 pixels each side
+  const int right = 39 + TextWidth(TopTitleShown()) + 4;  // the text rectangle has 2 pixels each side
   // The popup lies over the tree's top rows; the second tap closes it.
   const ProgramRun run = RunQuillory(content, "press 1002\n" + TapRow(0, right - 6) + "dump\n" + TapRow(0, right - 20) +
                                                   TapRow(0, right - 20) + "dump\n");
@@ -241,9 +252,9 @@ TEST(FolderTree, KeysOpenAndCloseFoldersAndTheIndexTabHidesThePane) {
                    "key down\nkey down\nkey right\ndump\nkey enter\ndump\nkey enter\ndump\ntapin Tree 180 10\ndump\n");
   ASSERT_EQ(run.dumps.size(), 4u);
   const std::vector<std::string> airway =
-      With(TopLevel, 2, {"  \u22641 \u22652 <sc id=10>3", "  Drugs", "  " + ChildTitleShown});
+      With(TopLevel(), 2, {"  \u22641 \u22652 <sc id=10>3", "  Drugs", "  " + ChildTitleShown()});
   EXPECT_EQ(TreeItems(run.dumps[0]), airway);
-  EXPECT_EQ(TreeItems(run.dumps[1]), TopLevel);
+  EXPECT_EQ(TreeItems(run.dumps[1]), TopLevel());
   EXPECT_EQ(TreeItems(run.dumps[2]), airway);
   EXPECT_FALSE(Visible(run.dumps[3], "Tree"));
   EXPECT_HAS(run.dumps[3], "{\"command\":5020,\"state\":\"hidden\"}");
@@ -331,12 +342,12 @@ constexpr std::pair<int, int> Open{2, 2};
 
 TEST_F(TreePane, TapsDoNothingWhileATopicIsOpenAndEnterOpensNoTopic) {
   const std::vector<std::string> airway =
-      With(TopLevel, 2, {"  \u22641 \u22652 <sc id=10>3", "  Drugs", "  " + ChildTitleShown});
+      With(TopLevel(), 2, {"  \u22641 \u22652 <sc id=10>3", "  Drugs", "  " + ChildTitleShown()});
   // A topic page: taps and Enter do nothing.
   render::TopicPageOpen = 1;
   TapRowLabel(2);
   Enter();
-  EXPECT_EQ(Items(), TopLevel);
+  EXPECT_EQ(Items(), TopLevel());
   EXPECT_EQ(ImagesOf("Airway"), Closed);
 
   // Another topic window: taps do nothing; Enter opens a folder but no topic.
@@ -346,7 +357,7 @@ TEST_F(TreePane, TapsDoNothingWhileATopicIsOpenAndEnterOpensNoTopic) {
   EXPECT_TRUE(routes.empty());
   EXPECT_EQ(shell::CurrentTopic, 0);
   TapRowLabel(2);
-  EXPECT_EQ(Items(), TopLevel);
+  EXPECT_EQ(Items(), TopLevel());
   Enter();  // the tap left Airway selected
   EXPECT_EQ(Items(), airway);
   EXPECT_EQ(ImagesOf("Airway"), Open);
@@ -376,22 +387,22 @@ TEST_F(TreePane, CloseFoldersClosesTheTopTwoLevelsAndShowsThemClosedAlsoWhenSele
     platform::DrainMessages();
   };
   closeFolders();  // nothing open: nothing changes
-  EXPECT_EQ(Items(), TopLevel);
+  EXPECT_EQ(Items(), TopLevel());
   EXPECT_EQ(ImagesOf("Airway"), Closed);
 
   TapRowLabel(2);  // Airway
   TapRowLabel(4);  // Drugs, inside it
-  const std::vector<std::string> airway = With(TopLevel, 2, {"  \u22641 \u22652 <sc id=10>3", "  Drugs"});
-  EXPECT_EQ(Items(), With(airway, 4, {"    Adrenaline", "  " + ChildTitleShown}));
+  const std::vector<std::string> airway = With(TopLevel(), 2, {"  \u22641 \u22652 <sc id=10>3", "  Drugs"});
+  EXPECT_EQ(Items(), With(airway, 4, {"    Adrenaline", "  " + ChildTitleShown()}));
   EXPECT_EQ(ImagesOf("Airway"), Open);
   EXPECT_EQ(ImagesOf("Drugs"), Open);
 
   closeFolders();
-  EXPECT_EQ(Items(), TopLevel);
+  EXPECT_EQ(Items(), TopLevel());
   EXPECT_EQ(ImagesOf("Airway"), Closed);
   EXPECT_EQ(ImagesOf("Drugs"), Closed);
   TapRowLabel(2);  // open again: the second-level folder stays closed
-  EXPECT_EQ(Items(), With(airway, 4, {"  " + ChildTitleShown}));
+  EXPECT_EQ(Items(), With(airway, 4, {"  " + ChildTitleShown()}));
   EXPECT_EQ(ImagesOf("Drugs"), Closed);
 }
 
