@@ -37,14 +37,17 @@ void LoadTopicTitle(int topic) {
   store::CloseDatabase(std::move(db));
 }
 
-void OpenTopicFromTree(int topic) {
-  using platform::toolbar::ButtonState;
+void OpenListedTopic(int topic) {
   LoadTopicTitle(topic);
   for (const int button : {shell::command::Exit, shell::command::Description, shell::command::Back}) {
-    platform::toolbar::SetButtonState(shell::Toolbar, button, ButtonState::Hidden);
+    platform::toolbar::SetButtonState(shell::Toolbar, button, platform::toolbar::ButtonState::Hidden);
   }
-  if (ClearsPreselection(topic)) shell::AntimicrobialPreselect = {};
   OpenTopic(topic);
+}
+
+void OpenTopicFromTree(int topic) {
+  if (ClearsPreselection(topic)) shell::AntimicrobialPreselect = {};
+  OpenListedTopic(topic);
 }
 
 }  // namespace nav

@@ -30,9 +30,12 @@ std::optional<CatalogueEntry> FetchCatalogueEntry(store::Database& catalogue, in
 // TitleText alone when the catalogue or the record cannot be read.
 void LoadTopicTitle(int topic);
 
-// What a tap or Enter on a topic in a navigation pane does: the topic's title, the
-// toolbar's Exit, Description and Back buttons hidden, the antimicrobial preselection
-// cleared for the antimicrobial topics, then topic dispatch.
+// What choosing a topic in the index or a sub-list does: the topic's title, the toolbar's
+// Exit, Description and Back buttons hidden, then topic dispatch.
+void OpenListedTopic(int topic);
+
+// What a tap or Enter on a topic in the folder tree does: the antimicrobial preselection
+// cleared for the antimicrobial topics, then as OpenListedTopic.
 void OpenTopicFromTree(int topic);
 
 }  // namespace nav

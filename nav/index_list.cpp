@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "nav/catalogue.h"
 #include "nav/pane_parts.h"
 #include "nav/sub_list.h"
 #include "nav/tree_window.h"

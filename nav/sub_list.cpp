@@ -7,10 +7,8 @@
 
 #include "nav/catalogue.h"
 #include "nav/title_markup.h"
-#include "nav/topic_dispatch.h"
 #include "platform/text_codec.h"
 #include "render/markup.h"
-#include "shell/main_window.h"
 #include "shell/title_popup.h"
 #include "store/record_fields.h"
 
@@ -334,14 +332,6 @@ std::u16string SuperSubListHeading(std::u16string_view chosen) {
 }
 
 // ---- shared with the index ----
-
-void OpenListedTopic(int topic) {
-  LoadTopicTitle(topic);
-  for (const int button : {shell::command::Exit, shell::command::Description, shell::command::Back}) {
-    toolbar::SetButtonState(shell::Toolbar, button, toolbar::ButtonState::Hidden);
-  }
-  OpenTopic(topic);
-}
 
 Window CreateTopicListView(Window parent, const TopicListPlace& where, const Font& font) {
   const Window view = CreateChildWindow(parent, listview::ClassName, u"",

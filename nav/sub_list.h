@@ -71,9 +71,6 @@ std::u16string SuperSubListHeading(std::u16string_view chosen);
 
 // ---- shared with the index ----
 
-// What choosing a topic in the index or a sub-list does: the topic's title, the toolbar's
-// Exit, Description and Back buttons hidden, then topic dispatch.
-void OpenListedTopic(int topic);
 
 // A report list view of topic rows: dark blue text in `font`, no header, one selected
 // row across the whole width, two columns, and the images of one topic (0) and several (1).
