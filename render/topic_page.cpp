@@ -1,6 +1,7 @@
 #include "render/topic_page.h"
 
 #include <memory>
+#include <optional>
 
 #include "platform/html_viewer.h"
 #include "render/markup.h"
@@ -27,37 +28,38 @@ struct TopicPageState : WindowState {
   int recordNumber = 0;
 };
 
-// Text 1 and text 2 of a page record, translated; empty when the record cannot be read
-// (the store has said why).
+// The translated pieces of a page: text 1, and text 2 for the topic that shows it; empty
+// when the record cannot be read (the store has said why).
 struct RecordPage {
   std::u16string first;
-  std::u16string second;
+  std::optional<std::u16string> second;
 };
 
 RecordPage ReadRecordPage(int recordNumber) {
   TildeCodesOff = 1;
-  std::unique_ptr<store::Database> db = store::OpenContentDatabase(shell::DefaultTopicDatabase);
-  if (!db) return {};
   RecordPage page;
+  if (shell::CurrentTopic == TwoTextTopic) page.second.emplace();
+  std::unique_ptr<store::Database> db = store::OpenContentDatabase(shell::DefaultTopicDatabase);
+  if (!db) return page;
   if (const std::optional<store::Record> record = store::FetchRecord(*db, recordNumber)) {
     const store::SplitRecord fields(*record, store::IntegerThenTexts(2));
     page.first = TranslateMarkup(fields.Text(1), true);
-    if (shell::CurrentTopic == TwoTextTopic) page.second = TranslateMarkup(fields.Text(2), true);
+    if (page.second) page.second = TranslateMarkup(fields.Text(2), true);
   }
   store::CloseDatabase(std::move(db));
   return page;
 }
 
 RecordPage ComposedPageText() {
-  RecordPage page{TranslateMarkup(ComposedText, true), {}};
+  RecordPage page{TranslateMarkup(ComposedText, true), std::nullopt};
   ComposedText.clear();
   return page;
 }
 
 void FillPage(Window viewer, int recordNumber) {
   const RecordPage page = shell::ComposedPage ? ComposedPageText() : ReadRecordPage(recordNumber);
-  if (shell::CurrentTopic == TwoTextTopic && !shell::ComposedPage) {
-    FeedViewer(viewer, {page.first, page.second});
+  if (page.second) {
+    FeedViewer(viewer, {page.first, *page.second});
   } else {
     FeedViewer(viewer, {page.first});
   }
