@@ -10,12 +10,12 @@ void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
   out.push_back(static_cast<std::uint8_t>(v));
 }
 
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+}  // namespace
+
+void PutBigEndian32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   Put16(out, static_cast<std::uint16_t>(v >> 16));
   Put16(out, static_cast<std::uint16_t>(v));
 }
-
-}  // namespace
 
 std::vector<std::uint8_t> EncodePdb(const PdbFile& file) {
   const PdbHeader& h = file.header;
@@ -24,13 +24,13 @@ std::vector<std::uint8_t> EncodePdb(const PdbFile& file) {
   Put16(out, h.version);
   for (std::uint32_t v : {h.created, h.modified, h.backedUp, h.modificationNumber, h.appInfo, h.sortInfo,
                           h.type, h.creator, h.uniqueIdSeed, h.nextRecordList}) {
-    Put32(out, v);
+    PutBigEndian32(out, v);
   }
   Put16(out, static_cast<std::uint16_t>(file.records.size()));
   std::uint32_t offset = static_cast<std::uint32_t>(store::HeaderSize + store::RecordEntrySize * file.records.size() +
                                                     file.gap.size());
   for (const PdbRecord& record : file.records) {
-    Put32(out, offset);
+    PutBigEndian32(out, offset);
     out.push_back(record.attributes);
     out.push_back(static_cast<std::uint8_t>(record.uniqueId >> 16));
     Put16(out, static_cast<std::uint16_t>(record.uniqueId));

@@ -40,6 +40,9 @@ struct PdbFile {
   std::vector<PdbRecord> records;
 };
 
+// Appends a 32-bit integer in the files' byte order (big-endian).
+void PutBigEndian32(std::vector<std::uint8_t>& out, std::uint32_t v);
+
 // The file's bytes, records scrambled. Needs at most 65535 records.
 std::vector<std::uint8_t> EncodePdb(const PdbFile& file);
 

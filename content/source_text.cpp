@@ -33,6 +33,12 @@ int HexDigit(char c) {
   return -1;
 }
 
+// Appends a text and the NUL that ends it.
+void PutText(std::vector<std::uint8_t>& bytes, std::string_view text) {
+  bytes.insert(bytes.end(), text.begin(), text.end());
+  bytes.push_back(0);
+}
+
 class Parser {
  public:
   Parser(std::string_view text, const std::string& fileName) : text_(text), fileName_(fileName) {}
@@ -207,13 +213,10 @@ class Parser {
       const std::string_view layout = LayoutOf(database, k);
       for (std::size_t i = 0; i < layout.size(); ++i) {
         if (layout[i] == 'i') {
-          const auto v = static_cast<std::uint32_t>(i == 0 ? k : 0);
-          for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(v >> shift));
-          continue;
+          PutBigEndian32(bytes, static_cast<std::uint32_t>(i == 0 ? k : 0));
+        } else {
+          PutText(bytes, layout[i] == 'n' ? "0" : *placeholder_);
         }
-        const std::string text = layout[i] == 'n' ? "0" : *placeholder_;
-        bytes.insert(bytes.end(), text.begin(), text.end());
-        bytes.push_back(0);
       }
     }
   }
@@ -231,8 +234,7 @@ class Parser {
     auto* bytes = CurrentRecord();
     const auto n = Number(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::uint32_t>::max());
     if (!bytes || !n) return;
-    const auto v = static_cast<std::uint32_t>(*n);
-    for (int shift = 24; shift >= 0; shift -= 8) bytes->push_back(static_cast<std::uint8_t>(v >> shift));
+    PutBigEndian32(*bytes, static_cast<std::uint32_t>(*n));
   }
 
   // A "+" line goes on with the field before it only when that field was taken.
@@ -243,8 +245,7 @@ class Parser {
     if (!bytes || !text) return;
     if (text->find('\0') != std::string::npos) return Fail("a text cannot hold a NUL byte; write the bytes as raw");
     if (continued) bytes->pop_back();  // the NUL that ended the text so far
-    bytes->insert(bytes->end(), text->begin(), text->end());
-    bytes->push_back(0);
+    PutText(*bytes, *text);
     last_ = LastField::Text;
   }
 
